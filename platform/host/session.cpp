@@ -1,0 +1,68 @@
+#include "session.h"
+
+#include "failure.h"
+
+#include <vantor/product.h>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+static bool runEventLoop(int milliseconds, const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                     &loop, [&] {
+                         if (done())
+                             loop.quit();
+                     });
+    loop.exec();
+    return done();
+}
+
+Session::Session(int timeoutMs)
+    : timeoutMs(timeoutMs), library(vantor::dirs::frameworks("addons/orvane/orvane.so"))
+{
+    destroyManager = resolve("DestroyAppImplInst");
+    resolve("CreateAppImplInst")();
+    if (!Orvane::getInstance())
+        throw Failure{Failure::NotLoaded, "the library created no manager"};
+}
+
+Session::~Session()
+{
+    facade().unInit();
+    destroyManager();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Session::start()
+{
+    facade().init();
+    if (!waitUntil([this] { return facade().isLoaded(); })) {
+        throw Failure{Failure::NotLoaded,
+                      QString("loading did not finish within %1 ms; does the profile have a "
+                              "catalogue with apps for this process?")
+                          .arg(timeoutMs)};
+    }
+}
+
+QFunctionPointer Session::resolve(const char *name)
+{
+    const QFunctionPointer function = library.resolve(name);
+    if (!function)
+        throw Failure{Failure::NotLoaded, library.errorString().simplified()};
+    return function;
+}
+
+bool Session::waitUntil(const std::function<bool()> &done) const
+{
+    return done() || runEventLoop(timeoutMs, done);
+}
+
+void Session::wait(int milliseconds)
+{
+    runEventLoop(milliseconds, [] { return false; });
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kappcontext.h"
+
+class KAppObj;
+
+/// Launches apps. The application manager implements and owns it; GUI thread.
+class KAppRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum AppLaunchMode : int {
+        Normal = 0,        ///< A load window, which also shows a failure.
+        NoFailureView = 1, ///< A load window, which does not show a failure.
+        Background = 2,    ///< No load window; gives way to a request in any other mode.
+        Silent = 3,        ///< No load window, and no notice about an unknown app.
+    };
+
+    enum AppLaunchResult : int { Launched = 1, Failed = 2, Canceled = 3 };
+
+    using QObject::QObject;
+
+    virtual bool checkAppEnvironment(KAppObj *app, QSharedPointer<KAppContext> ctx) = 0;
+    /// True when the request was taken. Its AppLaunchResult goes to the receiver's slot
+    /// `onLaunchResult(QString appId, int result, QSharedPointer<KAppContext> ctx)`.
+    virtual bool runApp(const QString &appId, QSharedPointer<KAppContext> ctx,
+                        QPointer<QObject> receiver, AppLaunchMode mode) = 0;
+    virtual bool runAppWindowTip() = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+/// What a host or a test uses to set the framework up. GUI thread, once the application exists.
+namespace lumora::setup {
+
+/// What a process may lack.
+enum class Service {
+    Account,
+    AccountSdk,
+    AccountService,
+    AuthProvider,
+    CloudClient,
+    DcInfo,
+    DcSingleton,
+    DomainMgr,
+    Facade,
+    IconLoader,
+    PluginManager,
+    Translators,
+};
+
+/// From now on, whoever asks for `service` gets null.
+void withhold(Service service);
+
+struct Account
+{
+    QString userId; ///< Empty while nobody is signed in.
+    int type = 0;
+    QString cookie;
+};
+
+void signIn(const Account &account);
+void setDeviceUuid(const QString &uuid);
+void setDomain(const QString &key, const QString &url);
+
+/// The folder of the plugins that can be fetched.
+void setPluginStore(const QString &dir);
+
+enum class PluginFault { None, Fails, NeverAnswers };
+
+void setPluginFault(const QString &plugin, PluginFault fault);
+/// The plugin manager starts out loaded. It emits loadFinished() each time that this sets it so.
+void setPluginManagerLoaded(bool loaded);
+
+/// Gives the process a remote configuration client, which reads `dir`/<project>/<module>.json.
+void setRemoteDir(const QString &dir);
+/// A project starts out initialised. Those who wait for it are told each time that this sets it so.
+void setRemoteProjectInited(int projectId, bool inited);
+
+} // namespace lumora::setup

@@ -1,0 +1,109 @@
+#include "common/appconfig.h"
+
+#include "common/json.h"
+
+#include <lumora/kappobj.h>
+
+#include <cmath>
+
+namespace {
+
+QVariant scalarToVariant(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return appConfigNumber(value);
+    return value.isNull() ? QVariant() : value.toVariant();
+}
+
+QVariant iconUrlsToVariant(const QJsonValue &value)
+{
+    if (const QString url = value.toString(); !url.isEmpty())
+        return url;
+
+    QStringList urls;
+    const QJsonObject sizes = value.toObject();
+    for (const QJsonValue &url : sizes) {
+        if (!url.toString().isEmpty())
+            urls << url.toString();
+    }
+    return urls.isEmpty() ? QVariant() : urls;
+}
+
+} // namespace
+
+QString translateConfigText(const QString &text)
+{
+    return text.startsWith('@') ? KAppObj::tr(text.midRef(1).toUtf8().constData(), nullptr, -1)
+                                : text;
+}
+
+QString makeEntryId(const QString &appId, const QString &action)
+{
+    return action.isEmpty() ? appId : appId + '&' + action;
+}
+
+qint64 appConfigNumber(const QJsonValue &value)
+{
+    const double number = value.toDouble();
+    return std::trunc(number) == number ? truncatedInteger(value)
+                                        : QString::number(number, 'g', 6).toLongLong();
+}
+
+QVariantMap appConfigJsonToVariant(const QJsonObject &obj, QVariantMap *iconCollection)
+{
+    QVariantMap result;
+    QVariantMap icons;
+    for (const QString &key : obj.keys()) {
+        const QJsonValue value = safeJsonValue(key, obj);
+        if (key == QLatin1String("iconCollection")) {
+            const QVariantMap ownIcons = iconCollectionToVariant(value.toObject());
+            result.insert(ownIcons);
+            icons.insert(ownIcons);
+        } else if (value.isObject()) {
+            QVariantMap nestedIcons;
+            result.insert(key, appConfigJsonToVariant(value.toObject(), &nestedIcons));
+            if (!nestedIcons.isEmpty())
+                icons.insert(key, nestedIcons);
+        } else if (value.isArray()) {
+            result.insert(key, appConfigJsonToVariant(value.toArray()));
+        } else if (value.isString()) {
+            result.insert(key, translateConfigText(value.toString()));
+        } else {
+            result.insert(key, scalarToVariant(value));
+        }
+    }
+    if (iconCollection)
+        *iconCollection = icons;
+    return result;
+}
+
+QVariantList appConfigJsonToVariant(const QJsonArray &arr)
+{
+    QVariantList result;
+    for (const QJsonValue &element : arr) {
+        if (element.isArray())
+            result += appConfigJsonToVariant(element.toArray());
+        else if (element.isObject())
+            result.append(appConfigJsonToVariant(element.toObject()));
+        else if (!element.isNull())
+            result.append(scalarToVariant(element));
+    }
+    return result;
+}
+
+QVariantMap iconCollectionToVariant(const QJsonObject &obj)
+{
+    QVariantMap icons;
+    for (const QString &name : obj.keys())
+        icons.insert(name, iconUrlsToVariant(safeJsonValue(name, obj)));
+    return icons;
+}
+
+QJsonValue safeJsonValue(const QString &key, const QJsonObject &obj)
+{
+    try {
+        return obj.value(key);
+    } catch (...) {
+        return QJsonValue::Null;
+    }
+}

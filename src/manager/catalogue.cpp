@@ -1,0 +1,210 @@
+// How apps of both generations enter the manager's app map, and how they are found there.
+
+#include "manager/orvaneimpl.h"
+
+#include "appobj/kappobjimpl.h"
+#include "appobj/kappobjv2impl.h"
+#include "common/host.h"
+#include "common/log.h"
+#include "config/krendalappconfigmgr.h"
+
+#include <lumora/utilities.h>
+#include <vantor/quillon.h>
+
+#include <algorithm>
+#include <cfenv>
+
+namespace {
+
+/// While it lives, no floating-point operation traps, whatever the host has unmasked.
+class FloatingPointMask
+{
+public:
+    FloatingPointMask() { std::feholdexcept(&hostEnvironment); }
+    ~FloatingPointMask() { std::fesetenv(&hostEnvironment); }
+
+private:
+    Q_DISABLE_COPY(FloatingPointMask)
+
+    std::fenv_t hostEnvironment;
+};
+
+QStringList scenesOf(const KAppObj &app)
+{
+    return app.getProperty("scenes").toStringList();
+}
+
+bool keepsEveryFirstGenerationApp()
+{
+    return !vantor::quillon::support(QStringLiteral("Rendal")) || isSorelProcess()
+           || QCoreApplication::applicationName() == QLatin1String("velmar")
+           || hostFlag("ignoreAppScene");
+}
+
+void warnOnceOfMissingApp(const QString &appId)
+{
+    static QSet<QString> missed;
+    if (missed.contains(appId))
+        return;
+    missed.insert(appId);
+    logWarning("OrvaneImpl::getApp", "App not found in appList. appId: %1", appId);
+}
+
+} // namespace
+
+void OrvaneImpl::createAppObj(const QJsonObject &appJson)
+{
+    if (appJson.isEmpty())
+        return;
+    const QJsonValue filter = appJson[QLatin1String("filter")];
+    if (filter.isString() && !KUiFilter::isThroughFilter(filter.toString()))
+        return;
+    const QString appId = appJson[QLatin1String("id")].toString();
+    if (apps.contains(appId))
+        return;
+
+    auto *app = new KAppObjImpl(this, {}, appJson);
+    const QStringList scenes = scenesOf(*app);
+    addToScenes(app->id(), scenes);
+    registerAppIconUrls(app);
+
+    if (keepsEveryFirstGenerationApp() || isInSceneFilter(scenes))
+        apps.insert(appId, app);
+    else
+        delete app;
+}
+
+void OrvaneImpl::createAppObjs(const QList<QJsonObject> &list)
+{
+    const FloatingPointMask mask;
+    for (const QJsonObject &appJson : list)
+        createAppObj(appJson);
+}
+
+void OrvaneImpl::registerAppIconUrls(const KAppObjImpl *app)
+{
+    for (const auto &[iconName, url] : app->listedIcons())
+        addIconUrl(iconName, url);
+}
+
+void OrvaneImpl::loadAppObjV2Info(const QString &appId)
+{
+    constexpr auto where = "OrvaneImpl::loadAppObjV2Info";
+
+    if (apps.contains(appId))
+        return;
+    const QJsonObject appJson = getRendalAppConfigMgr()->getAppObj(appId);
+    if (appJson.isEmpty()) {
+        logInfo(where, "app objInfo empty, appId: %1", appId);
+        return;
+    }
+
+    auto *app = new KAppObjv2Impl(this, appJson);
+    const QStringList scenes = scenesOf(*app);
+    if (hostFlag("ignoreAppScene") || isInSceneFilter(scenes)) {
+        apps.insert(appId, app);
+        addToScenes(appId, scenes);
+        return;
+    }
+    logInfo(where, "app[%1] sceneList[%2] not include in sceneFilter[%3]", appId, scenes.join(','),
+            sceneFilter.values().join(','));
+    delete app;
+}
+
+void OrvaneImpl::loadRemoteAppObjs()
+{
+    if (remoteAppsBuilt)
+        return;
+    remoteAppsBuilt = true;
+    for (const QString &appId : getRemoteAppIds())
+        loadAppObjV2Info(appId);
+    rebuildSceneMap();
+}
+
+void OrvaneImpl::loadAppInfoObjs()
+{
+    const FloatingPointMask mask;
+    for (const QString &appId : appInfos.keys())
+        loadAppObjV2Info(appId);
+    rebuildSceneMap();
+}
+
+void OrvaneImpl::onAppInfoUpdate(const QString &appId)
+{
+    auto *app = qobject_cast<KAppObjv2Impl *>(apps.value(appId));
+    if (!app)
+        return;
+    const QJsonObject appJson = getRendalAppConfigMgr()->getAppObj(appId);
+    if (appJson.isEmpty())
+        logInfo("OrvaneImpl::onAppInfoUpdate", "app: %1 object is empty", appId);
+    else
+        app->updateAppJson(appJson);
+}
+
+bool OrvaneImpl::isInSceneFilter(const QStringList &scenes) const
+{
+    return std::any_of(scenes.begin(), scenes.end(),
+                       [this](const QString &scene) { return sceneFilter.contains(scene); });
+}
+
+void OrvaneImpl::addToScenes(const QString &appId, const QStringList &scenes)
+{
+    for (const QString &scene : scenes)
+        sceneApps[scene] << appId;
+}
+
+void OrvaneImpl::rebuildSceneMap()
+{
+    sceneApps.clear();
+    for (auto app = apps.cbegin(); app != apps.cend(); ++app) {
+        if (app.value()->checkIsValid())
+            addToScenes(app.key(), scenesOf(*app.value()));
+    }
+}
+
+KAppObj *OrvaneImpl::getApp(const QString &appId)
+{
+    KAppObj *app = apps.value(appId);
+    if (!app && onlineConfig) {
+        loadAppObjV2Info(appId);
+        app = apps.value(appId);
+    }
+    if (!app) {
+        warnOnceOfMissingApp(appId);
+        return nullptr;
+    }
+    return app->checkIsValid() ? app : nullptr;
+}
+
+QMap<QString, KAppObj *> OrvaneImpl::getAppMapByScene(const QString &scene)
+{
+    if (onlineConfig)
+        loadRemoteAppObjs();
+    if (scene.isEmpty())
+        return apps;
+
+    QMap<QString, KAppObj *> found;
+    for (const QString &appId : sceneApps.value(scene) + sceneApps.value("all")) {
+        if (KAppObj *app = apps.value(appId))
+            found.insert(appId, app);
+    }
+    return found;
+}
+
+QList<KAppObj *> OrvaneImpl::getAppListByScene(const QString &scene)
+{
+    const QMap<QString, KAppObj *> found = getAppMapByScene(scene);
+
+    QList<KAppObj *> list;
+    const auto addIfValid = [&list](KAppObj *app) {
+        if (app && app->checkIsValid())
+            list << app;
+    };
+    if (vantor::quillon::support("AppCenterSortedByApplist")) {
+        for (const QString &appId : qAsConst(appOrder))
+            addIfValid(found.value(appId));
+    } else {
+        std::for_each(found.begin(), found.end(), addIfValid);
+    }
+    return list;
+}
