@@ -16,6 +16,7 @@ constexpr Command kCommands[] = {
     {"apps", "[SCENE]", listApps},
     {"get", "APP PROPERTY", getProperty},
     {"update", "TYPE [JSON]", updateConfig},
+    {"script", "FILE", runScript},
     {"wait", "MS", wait},
 };
 

@@ -31,3 +31,5 @@ void listApps(Session &session, const QStringList &arguments);
 void getProperty(Session &session, const QStringList &arguments);
 
 void updateConfig(Session &session, const QStringList &arguments);
+
+void runScript(Session &session, const QStringList &arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <lumora/kjspage.h>
 #include <lumora/orvane.h>
 
 #include <QLibrary>
@@ -25,6 +26,9 @@ public:
     bool waitUntil(const std::function<bool()> &done) const;
     /// Runs the event loop for a while.
     static void wait(int milliseconds);
+
+    /// Where the scripts run, and their listeners stay. The first script opens it.
+    std::unique_ptr<KJSPage> page;
 
 private:
     Q_DISABLE_COPY(Session)

@@ -18,6 +18,9 @@ enum class Service {
     Facade,
     IconLoader,
     PluginManager,
+    ScriptCore,
+    ScriptEventHub,
+    ScriptInterceptor,
     Translators,
 };
 
@@ -34,6 +37,9 @@ struct Account
 void signIn(const Account &account);
 void setDeviceUuid(const QString &uuid);
 void setDomain(const QString &key, const QString &url);
+
+/// The script core's interceptor keeps this method from the pages that get an object from now on.
+void hideScriptMethod(const QString &name);
 
 /// The folder of the plugins that can be fetched.
 void setPluginStore(const QString &dir);
