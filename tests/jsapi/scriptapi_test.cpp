@@ -64,7 +64,8 @@ protected:
     void startWithNotes()
     {
         goOnline();
-        publishApps({appV2("notes", "{'appName': '笔记 𝄞', 'searchKeywords': ['memo', 'pad']}")});
+        publishApps({appV2("notes", "{'appName': '笔记 𝄞', 'searchKeywords': ['memo', 'pad']}",
+                           "{'appClassify': {'size': 5000000000}}")});
         manager.reset();
         manager = std::make_unique<ManagerWithRunner>(&runner);
         startManager();
@@ -93,8 +94,8 @@ TEST_F(ScriptApi, ReadsPropertiesAndChecksApps)
         page, {
                   {"getAppProp('notes', 'name')", "{'code':true,'errormsg':'','result':'笔记 𝄞'}"},
                   {"getAppProp('notes', 'colour')", "{'code':true,'errormsg':'','result':null}"},
-                  {"getAppProp('notes', 'baseInfo.searchKeywords').result", "['memo','pad']"},
-                  {"getAppProp('notes', 'runEnvInfo').result.buildId", "0"},
+                  {"getAppProp('notes', 'searchKeywords').result", "['memo','pad']"},
+                  {"getAppProp('notes', 'appClassify').result", "{'size':5000000000}"},
                   {"checkAppIsValid('notes', 'more')", "{'code':-1,'errormsg':'','result':true}"},
                   {"checkAppIsValid('notes\\0x').result", "false"},
                   {"checkAppIsValid(12).result", "false"},
@@ -197,7 +198,7 @@ TEST_F(ScriptApi, AnyValueInAnyPositionGivesAResultOrAStatedError)
         for (const method of Object.keys(appmgr).filter(name => name !== 'runAppEx')) {
             for (const value of odd) {
                 attempt(method, value);
-                attempt(method, value, value, value);
+                attempt(method, value, 'name');
                 attempt(method, 'notes', value);
                 attempt(method, 'notes', false, value);
                 attempt(method, {appId: value, src: value, entrance: value, arguments: value});
@@ -266,6 +267,7 @@ TEST_F(ScriptApi, EachUpdateFiresOneEventThroughSeveralManagers)
 
     for (int life = 0; life < 2; ++life) {
         startWithNotes();
+        EXPECT_THAT(other.takePrinted(), testing::Contains(kUpdateEvent)) << "from the start-up";
         update(AppMgr::QueryAppInfoList);
         EXPECT_THAT(other.takePrinted(), ElementsAre(kUpdateEvent));
 
