@@ -81,6 +81,8 @@ const ProfileKey kKeys[] = {
      [](auto &appIds) { lumora::setup::setQuickAccess(appIds.toStringList()); }},
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
+    {"hiddenEntries", QJsonValue::Array,
+     [](auto &keys) { vantor::setup::setHiddenEntries(keys.toStringList()); }},
 };
 
 [[noreturn]] void rejectProfile(const QString &path, const QString &reason)
