@@ -31,3 +31,7 @@ void listApps(Session &session, const QStringList &arguments);
 void getProperty(Session &session, const QStringList &arguments);
 
 void updateConfig(Session &session, const QStringList &arguments);
+
+void searchApps(Session &session, const QStringList &arguments);
+void listTopics(Session &session, const QStringList &arguments);
+void listGroups(Session &session, const QStringList &arguments);

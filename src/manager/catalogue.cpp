@@ -41,6 +41,12 @@ bool keepsEveryFirstGenerationApp()
            || hostFlag("ignoreAppScene");
 }
 
+/// Whether a scene lists only the apps that the catalogue's app order names, and in that order.
+bool listsFollowAppOrder()
+{
+    return vantor::quillon::support("AppCenterSortedByApplist");
+}
+
 void warnOnceOfMissingApp(const QString &appId)
 {
     static QSet<QString> missed;
@@ -200,11 +206,27 @@ QList<KAppObj *> OrvaneImpl::getAppListByScene(const QString &scene)
         if (app && app->checkIsValid())
             list << app;
     };
-    if (vantor::quillon::support("AppCenterSortedByApplist")) {
+    if (listsFollowAppOrder()) {
         for (const QString &appId : qAsConst(appOrder))
             addIfValid(found.value(appId));
     } else {
         std::for_each(found.begin(), found.end(), addIfValid);
     }
     return list;
+}
+
+std::function<bool(const QString &)> OrvaneImpl::sceneListTest(const QString &scene)
+{
+    if (onlineConfig)
+        loadRemoteAppObjs();
+
+    return [this, anyScene = scene.isEmpty(), ofScene = sceneApps.value(scene),
+            ofAll = sceneApps.value("all"), byOrder = listsFollowAppOrder()](const QString &appId) {
+        if (!anyScene && !ofScene.contains(appId) && !ofAll.contains(appId))
+            return false;
+        if (byOrder && !orderedAppIds.contains(appId))
+            return false;
+        KAppObj *app = apps.value(appId);
+        return app && app->checkIsValid();
+    };
 }
