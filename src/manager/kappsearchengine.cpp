@@ -2,77 +2,25 @@
 
 #include "common/appconfig.h"
 #include "common/host.h"
+#include "manager/searchindex.h"
 
 #include <lumora/kappobj.h>
 #include <lumora/kappscheme.h>
 #include <lumora/orvane.h>
 #include <vantor/quillon.h>
 
-#include <QReadWriteLock>
-
-#include <algorithm>
-#include <optional>
-
 namespace {
-
-enum SearchRank { NameRank, DescriptionRank, KeywordRank };
-
-/// Its texts are case-folded, so that each search need not fold them again.
-struct SearchItem
-{
-    QString name;
-    QString description;
-    QStringList keywords;
-};
-
-/// By entry id.
-using SearchItems = QMap<QString, SearchItem>;
-
-/// The items of each scene type. The lock is held only to take or leave a shared copy, so no
-/// search, however long, holds up the GUI thread.
-class SearchIndex
-{
-public:
-    static SearchIndex &instance()
-    {
-        static SearchIndex index;
-        return index;
-    }
-
-    SearchItems itemsOf(int sceneType) const
-    {
-        const QReadLocker locker(&lock);
-        return items.value(sceneType);
-    }
-
-    void replace(int sceneType, const SearchItems &entries)
-    {
-        const QWriteLocker locker(&lock);
-        items.insert(sceneType, entries);
-    }
-
-private:
-    mutable QReadWriteLock lock;
-    QMap<int, SearchItems> items;
-};
-
-SearchItem makeItem(const QString &name, const QString &description, QStringList keywords)
-{
-    for (QString &keyword : keywords)
-        keyword = keyword.toCaseFolded();
-    return {name.toCaseFolded(), description.toCaseFolded(), keywords};
-}
 
 SearchItem itemOf(const KAppObj &app)
 {
-    return makeItem(app.getPropertyString("name"), app.getPropertyString("description"),
-                    app.getProperty("searchKeywords").toStringList());
+    return {app.getPropertyString("name"), app.getPropertyString("description"),
+            app.getProperty("searchKeywords").toStringList()};
 }
 
 SearchItem itemOf(const KAppScheme &scheme)
 {
-    return makeItem(scheme.text(), scheme.getPropertyString("appDesc"),
-                    scheme.getProperty("searchOpt.searchKeywords").toStringList());
+    return {scheme.text(), scheme.getPropertyString("appDesc"),
+            scheme.getProperty("searchOpt.searchKeywords").toStringList()};
 }
 
 SearchItems indexApps(const QList<KAppObj *> &apps)
@@ -101,22 +49,6 @@ SearchItems indexAppsAndSchemes(const QList<KAppObj *> &apps)
         }
     }
     return entries;
-}
-
-std::optional<SearchRank> rankOf(const SearchItem &item, const QString &foldedKeyword)
-{
-    const auto matches = [&foldedKeyword](const QString &text) {
-        return text.size() >= foldedKeyword.size()
-                   ? text.contains(foldedKeyword)
-                   : !text.isEmpty() && foldedKeyword.contains(text);
-    };
-    if (matches(item.name))
-        return NameRank;
-    if (matches(item.description))
-        return DescriptionRank;
-    if (std::any_of(item.keywords.begin(), item.keywords.end(), matches))
-        return KeywordRank;
-    return std::nullopt;
 }
 
 } // namespace
@@ -156,8 +88,8 @@ void KAppSearchEngine::buildSearchIndex()
         return;
     const QList<KAppObj *> apps = facade->getAppListByScene({});
     const bool withSchemes = vantor::quillon::support("FeatureNewPluginconfig");
-    SearchIndex::instance().replace(AppMgr::appCenter,
-                                    withSchemes ? indexAppsAndSchemes(apps) : indexApps(apps));
+    replaceSearchIndex(AppMgr::appCenter,
+                       withSchemes ? indexAppsAndSchemes(apps) : indexApps(apps));
     builtSinceLoad = facade->isLoaded();
 }
 
@@ -192,15 +124,7 @@ KAppSearchTask::KAppSearchTask(const QString &requestId, const QString &keyword,
 
 void KAppSearchTask::doWork()
 {
-    if (keyword.isEmpty())
-        return;
-
-    const QString foldedKeyword = keyword.toCaseFolded();
-    const SearchItems items = SearchIndex::instance().itemsOf(sceneType);
-    for (auto item = items.begin(); item != items.end(); ++item) {
-        if (const auto rank = rankOf(*item, foldedKeyword))
-            results.insert(results.cend(), item.key(), int(*rank));
-    }
+    results = findInSearchIndex(sceneType, keyword);
 }
 
 void KAppSearchTask::onWorkFinished()
