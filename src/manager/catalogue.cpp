@@ -162,6 +162,7 @@ void OrvaneImpl::addToScenes(const QString &appId, const QStringList &scenes)
 void OrvaneImpl::rebuildSceneMap()
 {
     sceneApps.clear();
+    confirmedSceneApps.clear();
     for (auto app = apps.cbegin(); app != apps.cend(); ++app) {
         if (app.value()->checkIsValid())
             addToScenes(app.key(), scenesOf(*app.value()));
@@ -220,13 +221,23 @@ std::function<bool(const QString &)> OrvaneImpl::sceneListTest(const QString &sc
     if (onlineConfig)
         loadRemoteAppObjs();
 
-    return [this, anyScene = scene.isEmpty(), ofScene = sceneApps.value(scene),
-            ofAll = sceneApps.value("all"), byOrder = listsFollowAppOrder()](const QString &appId) {
-        if (!anyScene && !ofScene.contains(appId) && !ofAll.contains(appId))
-            return false;
-        if (byOrder && !orderedAppIds.contains(appId))
-            return false;
-        KAppObj *app = apps.value(appId);
-        return app && app->checkIsValid();
+    return [this, scene, byOrder = listsFollowAppOrder()](const QString &appId) {
+        return (!byOrder || orderedAppIds.contains(appId)) && isValidAppOfScene(appId, scene);
     };
+}
+
+bool OrvaneImpl::isValidAppOfScene(const QString &appId, const QString &scene)
+{
+    QSet<QString> &confirmed = confirmedSceneApps[scene];
+    if (confirmed.contains(appId))
+        return true;
+
+    if (!scene.isEmpty() && !sceneApps.value(scene).contains(appId)
+        && !sceneApps.value("all").contains(appId))
+        return false;
+    KAppObj *app = apps.value(appId);
+    if (!app || !app->checkIsValid())
+        return false;
+    confirmed.insert(appId);
+    return true;
 }

@@ -158,10 +158,14 @@ private:
     QMap<QString, KAppObj *> getAppMapByScene(const QString &scene);
     /// Tells by app id what getAppListByScene() would list now, without building that list.
     std::function<bool(const QString &)> sceneListTest(const QString &scene);
+    bool isValidAppOfScene(const QString &appId, const QString &scene);
 
     /// Only grows, and holds apps that are not valid too.
     QMap<QString, KAppObj *> apps;
     QMap<QString, QSet<QString>> sceneApps;
+    /// What isValidAppOfScene() has affirmed, so that the next search need not visit those apps.
+    /// An app's validity is decided once, so only rebuildSceneMap() can make this untrue.
+    QHash<QString, QSet<QString>> confirmedSceneApps;
     QSet<QString> sceneFilter;
     QSet<QString> remoteAppIds;
     /// Every app of `remoteAppIds` has been offered to `apps`.

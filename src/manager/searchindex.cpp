@@ -66,9 +66,11 @@ void replaceSearchIndex(int sceneType, const SearchItems &items)
 {
     IndexedTexts texts;
     for (auto item = items.begin(); item != items.end(); ++item) {
+        // Copied, so that the keys lie together in memory and not each beside its app.
+        const QString key(item.key().constData(), item.key().size());
         const auto add = [&](SearchRank rank, const QString &text) {
             if (!text.isEmpty())
-                texts.append({item.key(), rank, FoldedText(text)});
+                texts.append({key, rank, FoldedText(text)});
         };
         add(NameRank, item->name);
         add(DescriptionRank, item->description);

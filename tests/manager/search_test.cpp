@@ -120,18 +120,23 @@ TEST_F(Search, HitsAreExactlyThoseThatTheSceneLists)
     }
 }
 
-TEST_F(Search, FinishedUpdateMakesNewAppsFindable)
+TEST_F(Search, FinishedUpdateIsReflectedInTheHitsOfEachScene)
 {
     goOnline();
     setSupport("FeatureNewPluginconfig");
-    publishApps({appV2("a", "{'appName': 'x'}")});
+    publishApps({appV2("a", "{'appName': 'x', 'buildId': 1}")});
     startManager();
-    EXPECT_THAT(hits("x").keys(), ElementsAre("a"));
+    EXPECT_THAT(hits("x", "one").keys(), ElementsAre("a"));
 
-    publishApps({appV2("a", "{'appName': 'x'}"), appV2("b", "{'appName': 'x'}")});
-    ASSERT_TRUE(waitUntil([this] { return manager->getRemoteAppIds().contains("b"); }));
+    publishApps({appV2("a", "{'appName': 'x', 'buildId': 2, 'dependEnv': ['two']}"),
+                 appV2("b", "{'appName': 'x'}")});
+    ASSERT_TRUE(waitUntil([this] {
+        return manager->getRemoteAppIds().contains("b")
+               && manager->getApp("a")->getProperty("scenes").toStringList().contains("two");
+    }));
     update(AppMgr::QueryAppIdList, "ruv");
-    EXPECT_THAT(hits("x").keys(), ElementsAre("a", "b"));
+    EXPECT_THAT(hits("x", "one").keys(), ElementsAre("b"));
+    EXPECT_THAT(hits("x", "two").keys(), ElementsAre("a", "b"));
 }
 
 TEST_F(Search, SearchBeforeTheLoadIsEmptyAndOneRightAtItsEndIsNot)
