@@ -79,6 +79,8 @@ const ProfileKey kKeys[] = {
     {"account", QJsonValue::Object, setAccount},
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
+    {"hiddenEntries", QJsonValue::Array,
+     [](auto &keys) { vantor::setup::setHiddenEntries(keys.toStringList()); }},
 };
 
 [[noreturn]] void rejectProfile(const QString &path, const QString &reason)
