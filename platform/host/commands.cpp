@@ -16,6 +16,9 @@ constexpr Command kCommands[] = {
     {"apps", "[SCENE]", listApps},
     {"get", "APP PROPERTY", getProperty},
     {"update", "TYPE [JSON]", updateConfig},
+    {"search", "KEYWORD [SCENE]", searchApps},
+    {"topics", "SCENE", listTopics},
+    {"groups", "POSITION", listGroups},
     {"script", "FILE", runScript},
     {"wait", "MS", wait},
 };
