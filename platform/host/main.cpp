@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "failure.h"
 #include "profile.h"
+#include "tour.h"
 
 #include <lumora/kcoreapplication.h>
 #include <lumora/kxloggerlite.h>
@@ -89,7 +90,7 @@ void run(const Options &options)
     else if (fromInput)
         runCommandsFromInput(session);
     else
-        listApps(session, {});
+        giveTour(session);
 }
 
 /// Standard error is for the host's own failures, so Qt's remarks go to the log.

@@ -43,6 +43,8 @@ enum class PluginFault { None, Fails, NeverAnswers };
 void setPluginFault(const QString &plugin, PluginFault fault);
 /// The plugin manager starts out loaded. It emits loadFinished() each time that this sets it so.
 void setPluginManagerLoaded(bool loaded);
+/// Whether any plugin loader of the process has yet to tell its outcome.
+bool isAnyPluginLoading();
 
 /// Gives the process a remote configuration client, which reads `dir`/<project>/<module>.json.
 void setRemoteDir(const QString &dir);
