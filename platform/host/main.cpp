@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "failure.h"
 #include "profile.h"
+#include "windowrecorder.h"
 
 #include <lumora/kcoreapplication.h>
 #include <lumora/kxloggerlite.h>
@@ -82,6 +83,7 @@ void run(const Options &options)
     if (!options.app.isEmpty())
         QCoreApplication::setApplicationName(options.app);
 
+    WindowRecorder recorder;
     Session session(options.timeoutMs);
     session.start();
     if (invocation)
