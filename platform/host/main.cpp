@@ -5,6 +5,7 @@
 #include "failure.h"
 #include "profile.h"
 #include "tour.h"
+#include "windowrecorder.h"
 
 #include <lumora/kcoreapplication.h>
 #include <lumora/kxloggerlite.h>
@@ -83,6 +84,7 @@ void run(const Options &options)
     if (!options.app.isEmpty())
         QCoreApplication::setApplicationName(options.app);
 
+    WindowRecorder recorder;
     Session session(options.timeoutMs);
     session.start();
     if (invocation)

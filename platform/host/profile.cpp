@@ -81,6 +81,7 @@ const ProfileKey kKeys[] = {
     {"support", QJsonValue::Array, setSupport},
     {"enable", QJsonValue::Array, setEnabled},
     {"shellless", QJsonValue::Bool, [](auto &on) { vantor::setup::setShellless(on.toBool()); }},
+    {"darkSkin", QJsonValue::Bool, [](auto &on) { lumora::setup::setDarkSkin(on.toBool()); }},
     {"switches", QJsonValue::Object, setSwitches},
     {"properties", QJsonValue::Object, setProperties},
     {"deviceUuid", QJsonValue::String,

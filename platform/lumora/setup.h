@@ -34,6 +34,8 @@ struct Account
 void signIn(const Account &account);
 void setDeviceUuid(const QString &uuid);
 void setDomain(const QString &key, const QString &url);
+/// Holds for the windows that are created from now on.
+void setDarkSkin(bool dark);
 
 /// The folder of the plugins that can be fetched.
 void setPluginStore(const QString &dir);
