@@ -90,6 +90,8 @@ const ProfileKey kKeys[] = {
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
     {"windows", QJsonValue::Object, setWindows},
+    {"hiddenEntries", QJsonValue::Array,
+     [](auto &keys) { vantor::setup::setHiddenEntries(keys.toStringList()); }},
 };
 
 [[noreturn]] void rejectProfile(const QString &path, const QString &reason)

@@ -47,6 +47,8 @@ void setPluginFault(const QString &plugin, PluginFault fault);
 void setPluginManagerLoaded(bool loaded);
 /// Whether any plugin loader of the process has yet to tell its outcome.
 bool isAnyPluginLoading();
+/// Has the upgrade manager announce a plugin whose files the caller has replaced.
+void finishPluginUpgrade(const QString &plugin);
 
 /// Gives the process a remote configuration client, which reads `dir`/<project>/<module>.json.
 void setRemoteDir(const QString &dir);
