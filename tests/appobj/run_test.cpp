@@ -36,7 +36,7 @@ TEST_F(Run, FirstGenerationParamsWinInTheEntryContextAlone)
 
     EXPECT_EQ(context.switches.value("view"), "day");
     EXPECT_FALSE(context.switches.contains("compact"));
-    EXPECT_THAT(context.appId, IsEmpty());
+    EXPECT_EQ(context.appId, "");
 }
 
 TEST_F(Run, SecondGenerationParamsOnlyFillGaps)

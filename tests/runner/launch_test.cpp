@@ -52,8 +52,8 @@ TEST_F(Launch, FetchesThePluginBehindTheWindowAndReportsEachStep)
     ASSERT_TRUE(launch("fetched", KAppRunner::Normal, {{"page", 2}}));
     ASSERT_THAT(loadWindows(), SizeIs(1));
     EXPECT_TRUE(loadWindows()[0]->isVisible());
-    EXPECT_THAT(openSections(), testing::Each("VasAppRunnerDownload_fetched"));
-    EXPECT_THAT(openSections(), Not(IsEmpty()));
+    EXPECT_THAT(openSections(),
+                ElementsAre("VasAppRunnerDownload_fetched", "stub VasAppRunnerDownload_fetched"));
 
     ASSERT_TRUE(waitForResults(1));
     EXPECT_THAT(caller.results, ElementsAre("fetched=1"));
