@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 action=(-i)
 [[ ${1:-} == --check ]] && action=(--dry-run --Werror)
-find src platform tests \( -name '*.cpp' -o -name '*.h' \) -print0 \
+find src platform tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \
     | xargs -0 -n 20 -P "$(nproc)" clang-format "${action[@]}"

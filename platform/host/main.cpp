@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "failure.h"
 #include "profile.h"
+#include "tour.h"
 #include "windowrecorder.h"
 
 #include <lumora/kcoreapplication.h>
@@ -91,7 +92,7 @@ void run(const Options &options)
     else if (fromInput)
         runCommandsFromInput(session);
     else
-        listApps(session, {});
+        giveTour(session);
 }
 
 /// Standard error is for the host's own failures, so Qt's remarks go to the log.

@@ -59,6 +59,15 @@ void setFailingPlugins(const QVariant &plugins)
         lumora::setup::setPluginFault(plugin, lumora::setup::PluginFault::Fails);
 }
 
+void setWindows(const QVariant &value)
+{
+    const QVariantMap windows = value.toMap();
+    if (windows.contains("version"))
+        win32::setup::setWindowsVersion(windows["version"].toString());
+    for (const auto &[path, values] : windows["registry"].toMap().toStdMap())
+        win32::setup::setRegistryKey(path, values.toMap());
+}
+
 struct ProfileKey
 {
     const char *name;
@@ -80,6 +89,9 @@ const ProfileKey kKeys[] = {
     {"account", QJsonValue::Object, setAccount},
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
+    {"windows", QJsonValue::Object, setWindows},
+    {"hiddenEntries", QJsonValue::Array,
+     [](auto &keys) { vantor::setup::setHiddenEntries(keys.toStringList()); }},
 };
 
 [[noreturn]] void rejectProfile(const QString &path, const QString &reason)

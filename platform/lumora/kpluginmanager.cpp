@@ -26,6 +26,12 @@ void lumora::setup::setPluginManagerLoaded(bool loaded)
         emit manager->loadFinished();
 }
 
+void lumora::setup::finishPluginUpgrade(const QString &plugin)
+{
+    if (KPluginManager *manager = KPluginManager::getInstance())
+        emit manager->getPluginUpgradeManager()->upgradePluginFinished(plugin, true);
+}
+
 bool wrenfold::hasPlugin(const QString &name, QString &path, const QString &component)
 {
     return vantor::pluginconfig::hasPlugin(name, path, component);

@@ -20,6 +20,15 @@ public:
     static void collectRunInfoByModuleName(const QString &module);
 };
 
+/// Tells when an installed plugin has been replaced by a newer one. Owned by the plugin manager.
+class KPluginUpgradeManager : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void upgradePluginFinished(const QString &name, bool succeeded);
+};
+
 /// Knows the host's plugins. Owned by the application; GUI thread.
 class KPluginManager : public QObject
 {
@@ -35,6 +44,7 @@ public:
     /// Null for a plugin that is neither installed nor in the store.
     KPlugin *getPlugin(const QString &name);
     QString getPluginPath(const QString &name, bool installedOnly) const;
+    KPluginUpgradeManager *getPluginUpgradeManager() { return &upgradeManager; }
 
     /// Offers a plugin's script API to the host's pages. Here it is only noted in the log.
     void registerPluginApiToJs(const QString &name, QFunctionPointer getExtensionJsApiObj);
@@ -46,4 +56,5 @@ private:
     using QObject::QObject;
 
     QHash<QString, KPlugin *> plugins;
+    KPluginUpgradeManager upgradeManager;
 };

@@ -45,6 +45,10 @@ enum class PluginFault { None, Fails, NeverAnswers };
 void setPluginFault(const QString &plugin, PluginFault fault);
 /// The plugin manager starts out loaded. It emits loadFinished() each time that this sets it so.
 void setPluginManagerLoaded(bool loaded);
+/// Whether any plugin loader of the process has yet to tell its outcome.
+bool isAnyPluginLoading();
+/// Has the upgrade manager announce a plugin whose files the caller has replaced.
+void finishPluginUpgrade(const QString &plugin);
 
 /// Gives the process a remote configuration client, which reads `dir`/<project>/<module>.json.
 void setRemoteDir(const QString &dir);

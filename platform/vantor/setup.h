@@ -18,6 +18,9 @@ void setEnabled(const QString &service, bool on = true);
 /// Sets a switch. Those of the group "Plugins" are the plugins' configuration values.
 void setSwitch(const QString &group, const QString &key, const QVariant &value);
 
+/// The entries that the entry control hides from now on. Those who watch a changed one are told.
+void setHiddenEntries(const QStringList &keys);
+
 /// Each step that the performance proxy saw: "+name" opens a section and "-name" closes it.
 QStringList perfTrace();
 

@@ -21,13 +21,21 @@ void KAppFakeProgress::start()
     writeAppLoadLog(L"KAppFakeProgress::start");
     fake = 0;
     if (timer.isActive())
-        timer.start(kNormalTickMs, this);
+        setPace(kNormalTickMs);
     emit fakeProgress(0);
 }
 
 void KAppFakeProgress::stop()
 {
     timer.stop();
+}
+
+void KAppFakeProgress::setPace(int milliseconds)
+{
+    // Starting the timer anew for every report would let frequent reports put each tick off.
+    if (!timer.isActive() || tickMs != milliseconds)
+        timer.start(milliseconds, this);
+    tickMs = milliseconds;
 }
 
 void KAppFakeProgress::onRealProgress(double real)
@@ -42,12 +50,12 @@ void KAppFakeProgress::onRealProgress(double real)
         writeAppLoadLog(where, L"process is 100%% and notify downloaded, wait for unpackage");
         fake = qMax(fake, 1 - kUnpackShare);
         downloaded = true;
-        timer.start(kSlowTickMs, this);
+        setPace(kSlowTickMs);
         emit downlaodComplete();
     } else if (fake > real) {
-        timer.start(kSlowTickMs, this);
+        setPace(kSlowTickMs);
     } else if (real - fake > kCatchUpDistance) {
-        timer.start(kFastTickMs, this);
+        setPace(kFastTickMs);
     }
 }
 

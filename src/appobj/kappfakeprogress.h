@@ -27,7 +27,10 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    void setPace(int milliseconds);
+
     QBasicTimer timer;
+    int tickMs = 0;
     bool downloaded = false;
     double fake = 0;
 };

@@ -20,14 +20,7 @@ constexpr char kLoadEvent[] = "vas_appcenter_platform_load";
 
 } // namespace
 
-KAppObjBase::KAppObjBase(QObject *parent)
-    : KAppObj(parent), loadTimer(new QTimer(this)), fakeProgress(new KAppFakeProgress(this))
-{
-    loadTimer->setInterval(kLoadTimeoutMs);
-    connect(loadTimer, &QTimer::timeout, this, &KAppObjBase::onTimeout);
-    connect(fakeProgress, &KAppFakeProgress::fakeProgress, this, &KAppObjBase::onFakeLoadProgress);
-    connect(fakeProgress, &KAppFakeProgress::downlaodComplete, this, &KAppObj::downloaded);
-}
+KAppObjBase::KAppObjBase(QObject *parent) : KAppObj(parent) {}
 
 void KAppObjBase::attachLoader(IKAppLoader *childLoader)
 {
@@ -35,6 +28,18 @@ void KAppObjBase::attachLoader(IKAppLoader *childLoader)
     loader->setCallSource(kCallSource, kAnyDownloadReason);
     if (const QStringList depends = dependPlugins(); !depends.isEmpty())
         loader->setDependPlugin(depends);
+}
+
+/// Most apps never load, so none pays for this until it does.
+void KAppObjBase::prepareFirstLoad()
+{
+    loadTimer = new QTimer(this);
+    loadTimer->setInterval(kLoadTimeoutMs);
+    connect(loadTimer, &QTimer::timeout, this, &KAppObjBase::onTimeout);
+
+    fakeProgress = new KAppFakeProgress(this);
+    connect(fakeProgress, &KAppFakeProgress::fakeProgress, this, &KAppObjBase::onFakeLoadProgress);
+    connect(fakeProgress, &KAppFakeProgress::downlaodComplete, this, &KAppObj::downloaded);
 
     connect(loader, &IKAppLoader::pluginLoadSuccess, this, &KAppObjBase::onLoadSuccess);
     connect(loader, &IKAppLoader::pluginLoadFailed, this, &KAppObjBase::onLoadFailed);
@@ -82,6 +87,8 @@ void KAppObjBase::load(int mode, bool onlyLocal)
         return;
     }
 
+    if (!loadTimer)
+        prepareFirstLoad();
     state = AppLoadState::Loading;
     loadStart = QDateTime::currentDateTimeUtc();
     loadTimer->start();

@@ -85,12 +85,13 @@ private slots:
     void onTimeout();
 
 private:
+    void prepareFirstLoad();
     void stopTimers();
     void endLoad(AppLoadState outcome, void (KAppObj::*signal)(), const char *eventType);
     EventFields loadEndFields(const char *eventType) const;
 
-    QTimer *const loadTimer;
-    KAppFakeProgress *const fakeProgress;
+    QTimer *loadTimer = nullptr;
+    KAppFakeProgress *fakeProgress = nullptr;
     QLibrary *entryLibrary = nullptr;
     QPointer<QObject> entryObject;
     QDateTime loadStart;

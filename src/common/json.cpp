@@ -19,7 +19,7 @@ QJsonObject jsonObjectOrText(const QJsonValue &value)
 std::optional<QByteArray> readTextFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text | QIODevice::Unbuffered))
         return std::nullopt;
     return file.readAll();
 }

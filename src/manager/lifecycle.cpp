@@ -9,6 +9,10 @@
 #include "manager/parsetasks.h"
 #include "manager/process.h"
 #include "manager/resources.h"
+#include "services/kdelayasynctaskmgr.h"
+#include "services/kexternalappconfigmgr.h"
+#include "services/kinfocolrelaytaskmgr.h"
+#include "services/kinfocolrelaytaskmgrv2.h"
 
 #include <lumora/kappiconloader.h>
 #include <lumora/kpluginmanager.h>
@@ -177,6 +181,16 @@ void OrvaneImpl::doLoad()
 
 void OrvaneImpl::onLoadFinished()
 {
+    if (isSorelProcess()) {
+        const QPointer<OrvaneImpl> self(this);
+        (new KDelayAsyncTaskMgr(this))->start(); // processes events
+        if (!self)
+            return;
+        (new KInfoColRelayTaskMgr(this))->scheduleStart();
+        (new KInfoColRelayTaskMgrV2(this))->scheduleStart();
+        (new KExternalAppConfigMgr(this, this))->start();
+    }
+
     logPlain(fill("OrvaneImpl::onLoadFinished, all app load finished. elapsed time: %1ms",
                   requestTimers.take(kLoadTimer).elapsed()));
 }

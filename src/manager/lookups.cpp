@@ -2,18 +2,25 @@
 
 #include "manager/orvaneimpl.h"
 
+#include "runner/kappcallchainmgrimpl.h"
+#include "runner/kapprunnerimpl.h"
+
 #include <lumora/kappiconloader.h>
 #include <lumora/kappobj.h>
 #include <vantor/quillon.h>
 
 KAppRunner *OrvaneImpl::getAppRunner()
 {
-    return nullptr;
+    if (!runner)
+        runner = new KAppRunnerImpl(this);
+    return runner;
 }
 
-KAppCallChain *OrvaneImpl::getAppCallChain(KAppObj *)
+KAppCallChain *OrvaneImpl::getAppCallChain(KAppObj *app)
 {
-    return nullptr;
+    if (!callChainMgr)
+        callChainMgr = new KAppCallChainMgrImpl(this);
+    return callChainMgr->getCallChain(app);
 }
 
 QSharedPointer<KAppScheme> OrvaneImpl::getAppScheme(const QString &appId, int schemeType,

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class KAppCallChainMgrImpl;
 class KAppIconLoader;
 class KAppObjImpl;
 class KRendalAppConfigMgr;
@@ -138,6 +139,10 @@ private:
     bool startupQueued = false;
     QPointer<KAppIconLoader> iconLoader;
     KRendalAppConfigMgr *rendalConfigMgr = nullptr;
+
+    // lookups.cpp
+    KAppRunner *runner = nullptr;
+    KAppCallChainMgrImpl *callChainMgr = nullptr;
 
     // catalogue.cpp
     void createAppObj(const QJsonObject &appJson);

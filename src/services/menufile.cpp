@@ -1,0 +1,42 @@
+#include "services/menufile.h"
+
+#include "common/log.h"
+
+#include <QDomDocument>
+#include <QFile>
+
+/// Only what has no child nodes is a menu item.
+static void collectXmlAppIds(QDomNode node, QStringList &ids)
+{
+    for (; !node.isNull(); node = node.nextSibling()) {
+        if (node.hasChildNodes()) {
+            collectXmlAppIds(node.firstChild(), ids);
+            continue;
+        }
+        const QDomElement item = node.toElement();
+        if (const QString appId = item.attribute("appId"); !appId.isEmpty())
+            ids << appId;
+        ids << item.attribute("dependapps").split('|', Qt::SkipEmptyParts);
+    }
+}
+
+QStringList parseShellExtXml(const QString &path)
+{
+    constexpr auto where = "KExternalAppConfigMgr::parseShellExtXml";
+
+    QFile file(path);
+    if (!file.exists()) {
+        logInfo(where, "file not exist, filePath: %1", path);
+        return {};
+    }
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll()))
+        return {};
+
+    QStringList ids;
+    collectXmlAppIds(document.documentElement(), ids);
+    ids.removeDuplicates();
+    logInfo(where, "parse xml finidshed. xmlPath: %1, appIdList size: %2, appIdList: %3", path,
+            ids.size(), ids.join('|'));
+    return ids;
+}
