@@ -2,6 +2,7 @@
 #include "runner/windowfixture.h"
 
 #include <lumora/kapploadwindow.h>
+#include <lumora/orvane.h>
 
 namespace {
 
@@ -12,8 +13,9 @@ public:
     {
         stockPlugin("slow");
         lumora::setup::setPluginFault("slow", lumora::setup::PluginFault::NeverAnswers);
-        app = std::make_unique<KAppObjImpl>(
-            nullptr, QString(), json("{'id': 'slow', 'name': 'Slow', 'plugin_name': 'slow'}"));
+        app = std::make_unique<KAppObjImpl>(nullptr, QString(),
+                                            json("{'id': 'slow', 'name': 'Slow', 'plugin_name': "
+                                                 "'slow', 'appcenter_icon': 'snail'}"));
     }
 
     QPointer<KAppLoadWindow> newWindow(bool shown)
@@ -40,6 +42,19 @@ TEST_F(LoadWindow, FollowsTheProgressAndCancelsTheLoad)
     EXPECT_EQ(canceled.size(), 1);
     EXPECT_TRUE(window->isHidden());
     EXPECT_FALSE(window->isCloseBtnClicked());
+}
+
+TEST_F(LoadWindow, ShowsTheAppsIconWhenItArrives)
+{
+    startWith("[{'id': 'other'}]");
+    QImage icon(48, 48, QImage::Format_RGB32);
+    icon.fill(Qt::green);
+    ASSERT_TRUE(icon.save(home("snail.png")));
+    Orvane::getInstance()->addIconUrl("snail", QUrl::fromLocalFile(home("snail.png")).toString());
+
+    const auto window = newWindow(true);
+    EXPECT_TRUE(
+        waitUntil([&] { return window->grab().toImage().pixelColor(48, 44) == Qt::green; }));
 }
 
 TEST_F(LoadWindow, RemembersTheCloseButtonUntilItIsShownAgain)
