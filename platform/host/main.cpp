@@ -93,6 +93,7 @@ void run(const Options &options)
         runCommandsFromInput(session);
     else
         giveTour(session);
+    Session::waitForUser();
 }
 
 /// Standard error is for the host's own failures, so Qt's remarks go to the log.

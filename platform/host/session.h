@@ -25,6 +25,8 @@ public:
     bool waitUntil(const std::function<bool()> &done) const;
     /// Runs the event loop for a while.
     static void wait(int milliseconds);
+    /// With a display, runs the event loop until the user has closed every window.
+    static void waitForUser();
 
 private:
     Q_DISABLE_COPY(Session)

@@ -66,11 +66,11 @@ TEST_F(LaunchCommand, ExampleAppsShowEachPromptAndNotice)
 {
     useExample("local");
     EXPECT_THAT(runCommands("launch approvals\nlaunch scanner\nlaunch voicetyping\n"
-                            "launch faxsender\nlaunch nothing"),
-                ElementsAre(kRefused, kRefused, kRefused, kLaunched, kRefused));
+                            "launch faxsender\nlaunch nothing\nlaunch postcards"),
+                ElementsAre(kRefused, kRefused, kRefused, kLaunched, kRefused, kRefused));
     EXPECT_THAT(column("windows.jsonl", "class"),
                 ElementsAre("KAppAccountTipWindow", "KAppEnvTipWindow", "KAppEnvTipWindow",
-                            testing::_, "KAppEnvTipWindow"));
+                            "KLiteContentDlg", "KAppEnvTipWindow", "KAppRemovalWidget"));
     EXPECT_THAT(eventField("vas_appcenter_platform_check", "type"),
                 ElementsAre("no_net", "system_nonsupport", "app_not_configured"));
 }

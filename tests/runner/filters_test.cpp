@@ -65,7 +65,7 @@ TEST_F(Filters, ManagerMayGoWhenAFilterStartsALoad)
 {
     startWith("[{'id': 'trivelle'}, {'id': 'trivellepane'}]");
     QObject::connect(manager->getApp("trivelle"), &KAppObj::loadSuccess,
-                     [this] { manager.reset(); });
+                     [this] { destroyManager(); });
     EXPECT_FALSE(launch("trivelle"));
 }
 

@@ -123,7 +123,7 @@ TEST_F(FrameworkRoute, ManagerMayGoWhileOthersWait)
     start();
     launch("a");
     launch("b");
-    duringRun("a", [this] { manager.reset(); });
+    duringRun("a", [this] { destroyManager(); });
     ASSERT_TRUE(waitForResults(1));
     EXPECT_THAT(caller.results, ElementsAre("a=1"));
     EXPECT_THAT(entered(), ElementsAre("a"));

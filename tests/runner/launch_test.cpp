@@ -377,7 +377,7 @@ TEST_F(Launch, ReceiverMayBeMissingOrGone)
 
 TEST_F(Launch, ManagerMayGoAtAnyPoint)
 {
-    const auto destroy = [this] { manager.reset(); };
+    const auto destroy = [this] { destroyManager(); };
     const auto failAndDestroy = [&] {
         lumora::setup::setPluginFault("remote", PluginFault::Fails);
         caller.onNextResult = destroy;
@@ -425,7 +425,7 @@ TEST_F(Launch, ManagerMayGoDuringAModalNotice)
     user.callOnTimeout([this] {
         if (QWidget *notice = QApplication::activeModalWidget()) {
             EXPECT_TRUE(launch("retiring"));
-            manager.reset();
+            destroyManager();
             notice->close();
         }
     });

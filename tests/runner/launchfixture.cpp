@@ -27,10 +27,15 @@ LaunchFixture::LaunchFixture()
 
 LaunchFixture::~LaunchFixture()
 {
+    destroyManager();
+    EXPECT_THAT(openSections(), IsEmpty());
+}
+
+void LaunchFixture::destroyManager()
+{
     if (manager)
         manager->unInit();
     manager.reset();
-    EXPECT_THAT(openSections(), IsEmpty());
 }
 
 void LaunchFixture::startWith(const QString &descriptions)

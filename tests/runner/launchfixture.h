@@ -34,6 +34,8 @@ public:
 
     /// Starts the manager on first-generation descriptions, given as a JSON array.
     void startWith(const QString &descriptions);
+    /// Ends the manager as a host does.
+    void destroyManager();
 
     /// Asks for a launch from the source "test".
     bool launch(const QString &appId, int mode = KAppRunner::Normal,
