@@ -87,6 +87,8 @@ const ProfileKey kKeys[] = {
     {"deviceUuid", QJsonValue::String,
      [](auto &id) { lumora::setup::setDeviceUuid(id.toString()); }},
     {"account", QJsonValue::Object, setAccount},
+    {"quickAccess", QJsonValue::Array,
+     [](auto &appIds) { lumora::setup::setQuickAccess(appIds.toStringList()); }},
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
     {"windows", QJsonValue::Object, setWindows},

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
+
+struct GetQuickAccessListResult;
 
 /// What a host or a test uses to set the framework up. GUI thread, once the application exists.
 namespace lumora::setup {
@@ -10,6 +12,7 @@ enum class Service {
     Account,
     AccountSdk,
     AccountService,
+    AppConfigLogger,
     AuthProvider,
     CloudClient,
     DcInfo,
@@ -36,6 +39,13 @@ void setDeviceUuid(const QString &uuid);
 void setDomain(const QString &key, const QString &url);
 /// Holds for the windows that are created from now on.
 void setDarkSkin(bool dark);
+
+/// What the cloud service answers when asked for the quick-access apps. Until then the call fails.
+void setQuickAccess(const QStringList &appIds);
+void setQuickAccessAnswer(bool ok, const GetQuickAccessListResult &result);
+/// What the cloud service hands out for signing requests.
+void setCredential(const QString &appType, const QString &scope, const QString &accessId,
+                   const QString &secretKey);
 
 /// The folder of the plugins that can be fetched.
 void setPluginStore(const QString &dir);

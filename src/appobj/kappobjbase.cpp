@@ -6,6 +6,7 @@
 #include "common/account.h"
 #include "common/json.h"
 #include "common/log.h"
+#include "common/tavrelconfig.h"
 
 #include <lumora/orvane.h>
 
@@ -200,10 +201,13 @@ bool KAppObjBase::checkIsValid()
     if (state != AppLoadState::Initial)
         return valid;
 
-    valid = pluginName().isEmpty() || loader->isPluginConfiged();
-    if (!valid)
-        logInfo(where("checkIsValid"), "App exists but is not valid. appId: %1", id());
+    valid = id() == kTavrelAppId ? isTavrelConfigStored()
+                                 : pluginName().isEmpty() || loader->isPluginConfiged();
     state = AppLoadState::Unloaded;
+    if (valid)
+        emit foundValid();
+    else
+        logInfo(where("checkIsValid"), "App exists but is not valid. appId: %1", id());
     return valid;
 }
 

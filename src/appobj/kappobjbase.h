@@ -50,6 +50,10 @@ public:
     QString pluginDirPath() const override;
     QMap<QString, QString> dependPluginsDirPath() const override;
 
+signals:
+    /// The first checkIsValid() is about to say yes: the manager's last chance to complete the app.
+    void foundValid();
+
 protected:
     explicit KAppObjBase(QObject *parent);
 

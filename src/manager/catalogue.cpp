@@ -6,6 +6,7 @@
 #include "appobj/kappobjv2impl.h"
 #include "common/host.h"
 #include "common/log.h"
+#include "common/tavrelconfig.h"
 #include "config/krendalappconfigmgr.h"
 
 #include <lumora/utilities.h>
@@ -67,6 +68,9 @@ void OrvaneImpl::createAppObj(const QJsonObject &appJson)
     const QStringList scenes = scenesOf(*app);
     addToScenes(app->id(), scenes);
     registerAppIconUrls(app);
+    // The stored configuration that makes the label app valid has to be in it by then.
+    if (appId == kTavrelAppId)
+        connect(app, &KAppObjBase::foundValid, this, &OrvaneImpl::completeTavrelAppFromStore);
 
     if (keepsEveryFirstGenerationApp() || isInSceneFilter(scenes))
         apps.insert(appId, app);

@@ -15,7 +15,11 @@ class KAppCallChainMgrImpl;
 class KAppIconLoader;
 class KAppObjImpl;
 class KRendalAppConfigMgr;
+class KUserAppInfoFetcher;
+class QNetworkAccessManager;
 class QTimer;
+struct GetQuickAccessListResult;
+struct TavrelConfig;
 
 /// A module of the app centre: a topic, a category or a list.
 struct ModuleInfo
@@ -120,6 +124,11 @@ protected slots:
     void onQueryAppInfos(bool ok, const QString &requestId, const QList<QJsonObject> &infos);
     void onQueryCommonInfo(bool ok, const QString &requestId, const QJsonObject &result);
     void onQueryPageInfo(bool ok, const QString &requestId, const QJsonObject &result);
+    void onQueryTavrelConfig();
+    void onGetQuickAccessList(bool ok, const QString &requestId,
+                              const GetQuickAccessListResult &result);
+    void onQueryQuickAccessApps(const QString &requestId, const QStringList &appIds);
+    void onQueryUserApps(bool ok, const QString &requestId, const QJsonObject &result);
     void onQueryListInfo(bool ok, const QString &requestId, const QString &listId,
                          const QStringList &ids);
 
@@ -192,6 +201,32 @@ private:
     QMap<QString, QStringList> listInfos;
     /// The topics that refer to other topics.
     QStringList topicApps;
+
+    // labelapp.cpp
+    /// Null unless the catalogue has the label app, of the first generation.
+    KAppObjImpl *tavrelApp() const;
+    bool isTavrelAppIncomplete() const;
+    void queryTavrelConfig();
+    bool completeTavrelAppFromStore();
+    void completeTavrelApp(const TavrelConfig &config);
+
+    QNetworkAccessManager *networkManager = nullptr;
+
+    // quickaccess.cpp
+    bool queryQuickAccessApps(const ConfigTask &task);
+    void finishQuickAccessTask(const QString &queryId, const QStringList &appIds);
+    QStringList loadLocalQuickAccessList(const QString &userId) const;
+    void saveQuickAccessList(const QString &userId, const QStringList &appIds);
+
+    /// By user id: what this manager has stored.
+    QMap<QString, QStringList> quickAccessCache;
+
+    // userapps.cpp
+    bool queryUserApps(const ConfigTask &task);
+    /// Also registers the app's icons.
+    QJsonObject webAppInfoToAppJson(const QVariantMap &description);
+
+    KUserAppInfoFetcher *userAppInfoFetcher = nullptr;
 
     // taskqueue.cpp
     struct AnsweredRequest

@@ -1,6 +1,7 @@
 #include "manager/parsetasks.h"
 
 #include "common/json.h"
+#include "common/tavrelconfig.h"
 #include "common/text.h"
 #include "manager/orvaneimpl.h"
 
@@ -52,6 +53,8 @@ void KAppConfigParseSimpleTask::loadAppInfos()
         QJsonObject description;
         if (!readJsonObjectFile(fill(":/appinfoconfig/%1.json", appId), description))
             continue;
+        if (appId == kTavrelAppId)
+            applyTavrelConfig(description);
         appInfos << description;
     }
 }

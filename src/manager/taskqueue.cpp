@@ -59,10 +59,12 @@ QString OrvaneImpl::updateAppConfig(AppMgr::TaskType type, const QVariant &args)
         if (startupQueued)
             activeTasks += std::exchange(pendingTasks, {});
         activeTasks += tasks;
-        processConfigTask();
+        if (!continueQueue())
+            return queryId;
     } else {
         park(tasks);
     }
+    queryTavrelConfig();
     return queryId;
 }
 
@@ -144,6 +146,10 @@ bool OrvaneImpl::startTask(const ConfigTask &task)
         return queryCommonInfo(task);
     case AppMgr::QueryPageInfo:
         return queryPageInfo(task);
+    case AppMgr::QueryUserApp:
+        return queryUserApps(task);
+    case AppMgr::QueryQuickAccessApp:
+        return queryQuickAccessApps(task);
     case AppMgr::QueryModuleIdList:
         return queryModuleIdList(task);
     default:
