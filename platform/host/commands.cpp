@@ -15,6 +15,7 @@ void wait(Session &, const QStringList &arguments)
 constexpr Command kCommands[] = {
     {"apps", "[SCENE]", listApps},
     {"get", "APP PROPERTY", getProperty},
+    {"launch", "APP [MODE [SWITCHES-JSON]]", launchApp},
     {"update", "TYPE [JSON]", updateConfig},
     {"search", "KEYWORD [SCENE]", searchApps},
     {"topics", "SCENE", listTopics},

@@ -29,6 +29,7 @@ QStringList commandUsages();
 
 void listApps(Session &session, const QStringList &arguments);
 void getProperty(Session &session, const QStringList &arguments);
+void launchApp(Session &session, const QStringList &arguments);
 
 void updateConfig(Session &session, const QStringList &arguments);
 

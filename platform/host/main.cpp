@@ -4,6 +4,8 @@
 #include "commands.h"
 #include "failure.h"
 #include "profile.h"
+#include "tour.h"
+#include "windowrecorder.h"
 
 #include <lumora/kcoreapplication.h>
 #include <lumora/kxloggerlite.h>
@@ -82,6 +84,7 @@ void run(const Options &options)
     if (!options.app.isEmpty())
         QCoreApplication::setApplicationName(options.app);
 
+    WindowRecorder recorder;
     Session session(options.timeoutMs);
     session.start();
     if (invocation)
@@ -89,7 +92,8 @@ void run(const Options &options)
     else if (fromInput)
         runCommandsFromInput(session);
     else
-        listApps(session, {});
+        giveTour(session);
+    Session::waitForUser();
 }
 
 /// Standard error is for the host's own failures, so Qt's remarks go to the log.

@@ -59,6 +59,15 @@ void setFailingPlugins(const QVariant &plugins)
         lumora::setup::setPluginFault(plugin, lumora::setup::PluginFault::Fails);
 }
 
+void setWindows(const QVariant &value)
+{
+    const QVariantMap windows = value.toMap();
+    if (windows.contains("version"))
+        win32::setup::setWindowsVersion(windows["version"].toString());
+    for (const auto &[path, values] : windows["registry"].toMap().toStdMap())
+        win32::setup::setRegistryKey(path, values.toMap());
+}
+
 struct ProfileKey
 {
     const char *name;
@@ -72,6 +81,7 @@ const ProfileKey kKeys[] = {
     {"support", QJsonValue::Array, setSupport},
     {"enable", QJsonValue::Array, setEnabled},
     {"shellless", QJsonValue::Bool, [](auto &on) { vantor::setup::setShellless(on.toBool()); }},
+    {"darkSkin", QJsonValue::Bool, [](auto &on) { lumora::setup::setDarkSkin(on.toBool()); }},
     {"switches", QJsonValue::Object, setSwitches},
     {"properties", QJsonValue::Object, setProperties},
     {"deviceUuid", QJsonValue::String,
@@ -81,6 +91,7 @@ const ProfileKey kKeys[] = {
      [](auto &appIds) { lumora::setup::setQuickAccess(appIds.toStringList()); }},
     {"domains", QJsonValue::Object, setDomains},
     {"failingPlugins", QJsonValue::Array, setFailingPlugins},
+    {"windows", QJsonValue::Object, setWindows},
     {"hiddenEntries", QJsonValue::Array,
      [](auto &keys) { vantor::setup::setHiddenEntries(keys.toStringList()); }},
 };

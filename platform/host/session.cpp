@@ -5,9 +5,13 @@
 #include <vantor/product.h>
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <limits>
 
 static bool runEventLoop(int milliseconds, const std::function<bool()> &done)
 {
@@ -65,4 +69,14 @@ bool Session::waitUntil(const std::function<bool()> &done) const
 void Session::wait(int milliseconds)
 {
     runEventLoop(milliseconds, [] { return false; });
+}
+
+void Session::waitForUser()
+{
+    const auto allClosed = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), std::mem_fn(&QWidget::isVisible));
+    };
+    if (QGuiApplication::platformName() != "offscreen")
+        runEventLoop(std::numeric_limits<int>::max(), allClosed);
 }

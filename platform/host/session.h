@@ -26,6 +26,8 @@ public:
     bool waitUntil(const std::function<bool()> &done) const;
     /// Runs the event loop for a while.
     static void wait(int milliseconds);
+    /// With a display, runs the event loop until the user has closed every window.
+    static void waitForUser();
 
     /// Where the scripts run, and their listeners stay. The first script opens it.
     std::unique_ptr<KJSPage> page;

@@ -28,3 +28,6 @@ public:
                         QPointer<QObject> receiver, AppLaunchMode mode) = 0;
     virtual bool runAppWindowTip() = 0;
 };
+
+/// Whether this process can tell the user about a launch in a window.
+bool runAppWindowTip();

@@ -9,6 +9,7 @@
 #include "kdomainmgr.h"
 #include "orvane.h"
 #include "services.h"
+#include "windowparts.h"
 
 #include <vantor/translators.h>
 
@@ -54,6 +55,7 @@ KCoreApplication::KCoreApplication(int &argc, char **argv)
 
 KCoreApplication::~KCoreApplication()
 {
+    lumora::deleteAdoptedWindows();
     // Jobs on the global pool may still be using the services.
     QThreadPool::globalInstance()->waitForDone();
 }

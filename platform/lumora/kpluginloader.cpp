@@ -2,11 +2,20 @@
 
 #include "kpluginmanager.h"
 #include "kxloggerlite.h"
+#include "setup.h"
 
 #include <vantor/product.h>
 
 #include <QFile>
 #include <QLibrary>
+#include <QSet>
+
+static QSet<const KPluginLoader *> busyLoaders;
+
+bool lumora::setup::isAnyPluginLoading()
+{
+    return !busyLoaders.isEmpty();
+}
 
 static KPlugin *findPlugin(const QString &name)
 {
@@ -52,6 +61,7 @@ void KPluginLoader::load(LoadMode mode)
     KxLoggerLite::writeMsg(KxLoggerLite::Info(), L"plugins", (line + name).toStdWString());
 
     state = State::Loading;
+    busyLoaders.insert(this);
     pluginsDone = 0;
     const auto start = [this, started = ++attempt] {
         if (state == State::Loading && started == attempt)
@@ -97,6 +107,7 @@ void KPluginLoader::stopWatching()
 void KPluginLoader::finish(bool ok)
 {
     stopWatching();
+    busyLoaders.remove(this);
     state = ok ? State::Loaded : State::Idle;
     if (ok)
         emit pluginLoadSuccess();
@@ -109,6 +120,7 @@ void KPluginLoader::cancel()
     if (fetching)
         fetching->cancel();
     stopWatching();
+    busyLoaders.remove(this);
     if (state == State::Loading)
         state = State::Idle;
 }

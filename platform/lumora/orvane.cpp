@@ -65,6 +65,11 @@ KAppRunner *Orvane::getAppRunner()
     return impl ? impl->getAppRunner() : nullptr;
 }
 
+KAppCallChain *Orvane::getAppCallChain(KAppObj *app)
+{
+    return impl ? impl->getAppCallChain(app) : nullptr;
+}
+
 QSharedPointer<KAppScheme> Orvane::getAppScheme(const QString &appId, qint64 schemeId)
 {
     return impl ? impl->getAppScheme(appId, schemeId) : nullptr;

@@ -23,6 +23,7 @@ public:
     KAppObj *getApp(const QString &appId);
     QList<KAppObj *> getAppListByScene(const QString &scene);
     KAppRunner *getAppRunner();
+    KAppCallChain *getAppCallChain(KAppObj *app);
     QSharedPointer<KAppScheme> getAppScheme(const QString &appId, qint64 schemeId);
 
     QIcon getIcon(const QString &iconName, bool fetch);

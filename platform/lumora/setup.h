@@ -40,6 +40,8 @@ struct Account
 void signIn(const Account &account);
 void setDeviceUuid(const QString &uuid);
 void setDomain(const QString &key, const QString &url);
+/// Holds for the windows that are created from now on.
+void setDarkSkin(bool dark);
 
 /// The script core's interceptor keeps this method from the pages that get an object from now on.
 void hideScriptMethod(const QString &name);
@@ -59,6 +61,8 @@ enum class PluginFault { None, Fails, NeverAnswers };
 void setPluginFault(const QString &plugin, PluginFault fault);
 /// The plugin manager starts out loaded. It emits loadFinished() each time that this sets it so.
 void setPluginManagerLoaded(bool loaded);
+/// Whether any plugin loader of the process has yet to tell its outcome.
+bool isAnyPluginLoading();
 /// Has the upgrade manager announce a plugin whose files the caller has replaced.
 void finishPluginUpgrade(const QString &plugin);
 

@@ -1,6 +1,7 @@
 #include "appobj/kappobjimpl.h"
 
 #include "appobj/kapploader.h"
+#include "appobj/offlinenotice.h"
 #include "common/host.h"
 #include "common/perfsection.h"
 
@@ -18,6 +19,12 @@ KAppObjImpl::KAppObjImpl(QObject *parent, const QString &, const QJsonObject &ap
         chooseDllName(fields.extends.value(QStringLiteral("launcherDll")).toString(),
                       fields.extends.value(QStringLiteral("entryDll")).toString());
     attachLoader(new KAppPluginLoader(this, fields.pluginName, dll));
+}
+
+bool KAppObjImpl::eventFilter(QObject *watched, QEvent *event)
+{
+    handleOfflineNoticeEvent(watched, event);
+    return KAppObjBase::eventFilter(watched, event);
 }
 
 bool KAppObjImpl::checkIsCanLoadInLocal()
@@ -45,6 +52,12 @@ bool KAppObjImpl::run(KAppContext &context)
 
     PerfSection section("VasAppObjRun_%1", id());
     logRunStart(context);
+
+    const QPointer<KAppObjImpl> self(this);
+    showOfflineNotice(this, context);
+    if (!self)
+        return false;
+
     reportRunStep(context, "success, start");
     applyGlimoraConfig();
 

@@ -38,6 +38,9 @@ class KAppObjImpl : public KAppObjBase
 public:
     KAppObjImpl(QObject *parent, const QString &unused, const QJsonObject &appJson);
 
+    /// Serves the link in the offline notice, and consumes nothing.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     bool run(KAppContext &context) override;
     bool checkIsCanLoadInLocal() override;
 

@@ -1,7 +1,9 @@
 #include "appobj/kappobjv2impl.h"
 
 #include "appobj/kapploader.h"
+#include "appobj/kappofflinedlg.h"
 #include "appobj/runmonitor.h"
+#include "common/dialogs.h"
 #include "common/host.h"
 #include "common/log.h"
 #include "common/perfsection.h"
@@ -57,9 +59,48 @@ bool KAppObjv2Impl::run(KAppContext &context)
     }
 
     logRunStart(context);
+    if (!checkAppOffline(context)) {
+        logInfo(where("run"), "App offline dialog showing, app run failed. appId: %1, src: %2",
+                id(), context.source);
+        reportRunStep(context, "failed, app offline dialog showing");
+        return true;
+    }
+    if (!self)
+        return false;
+
     reportRunStep(context, "success, start");
     applyGlimoraConfig();
     return callEntryPoint(context, entrySwitches(context.switches), section);
+}
+
+bool KAppObjv2Impl::checkAppOffline(const KAppContext &context)
+{
+    if (offlineDialogShowing)
+        return false;
+    if (!getProperty("offlineAnnouncement.isShowOffline", false).toBool())
+        return true;
+    const QString title = getPropertyString("offlineAnnouncement.offlineTitle");
+    const QString content = getPropertyString("offlineAnnouncement.offlineContent");
+    if (content.isEmpty())
+        return true;
+
+    offlineDialogShowing = true;
+    auto *dialog = new KAppOfflineDlg(context.parentWidget);
+    if (!title.isEmpty())
+        dialog->setTitle(title);
+    dialog->setContent(content);
+    connect(this, &QObject::destroyed, dialog, &QDialog::reject);
+
+    logInfo(where("checkAppOffline"), "show app offline dialog. appId: %1, src: %2", id(),
+            context.source);
+    postSingletonEvent("vas_appcenter_platform_offline",
+                       {{"appid", id()}, {"src", context.source}});
+
+    const QPointer<KAppObjv2Impl> self(this);
+    execAndDelete(dialog);
+    if (self)
+        offlineDialogShowing = false;
+    return true;
 }
 
 QVariantMap KAppObjv2Impl::entrySwitches(QVariantMap switches) const

@@ -68,8 +68,12 @@ private:
     QStringList getPropertyList(const char *name) const { return getProperty(name).toStringList(); }
 
     IKAppLoader *creatLoaderObj(const QString &plugin, const QString &dll);
+    /// Runs the app's offline announcement, if it has one; the app may be gone afterwards.
+    /// False when that announcement is open already.
+    bool checkAppOffline(const KAppContext &context);
     QVariantMap entrySwitches(QVariantMap switches) const;
 
+    bool offlineDialogShowing = false;
     qint64 baseBuildId = -1;
     qint64 runEnvBuildId = -1;
     QString appId;

@@ -12,7 +12,6 @@ enum AppRunResultCode : int {
     TaskPending = 10,
     EntryObjectIsNull = 15,
     EnvironmentCheckFailed = 16,
-    TaskIsNull = 17,
     PluginManagerIsNull = 18,
     LoadAppFailed = 19,
     LoadAppCanceled = 20,

@@ -2,6 +2,8 @@
 
 #include "manager/orvaneimpl.h"
 
+#include "runner/kappcallchainmgrimpl.h"
+#include "runner/kapprunnerimpl.h"
 #include "config/kappcentercfgadapter.h"
 #include "config/kappcommoncfgadapder.h"
 
@@ -11,12 +13,16 @@
 
 KAppRunner *OrvaneImpl::getAppRunner()
 {
-    return nullptr;
+    if (!runner)
+        runner = new KAppRunnerImpl(this);
+    return runner;
 }
 
-KAppCallChain *OrvaneImpl::getAppCallChain(KAppObj *)
+KAppCallChain *OrvaneImpl::getAppCallChain(KAppObj *app)
 {
-    return nullptr;
+    if (!callChainMgr)
+        callChainMgr = new KAppCallChainMgrImpl(this);
+    return callChainMgr->getCallChain(app);
 }
 
 QSharedPointer<KAppScheme> OrvaneImpl::getAppScheme(const QString &appId, int schemeType,

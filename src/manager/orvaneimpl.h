@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class KAppCallChainMgrImpl;
 class KAppCenterCfgAdapter;
 class KAppCommonCfgAdapder;
 class KAppIconLoader;
@@ -153,6 +154,10 @@ private:
     bool startupQueued = false;
     QPointer<KAppIconLoader> iconLoader;
     KRendalAppConfigMgr *rendalConfigMgr = nullptr;
+
+    // lookups.cpp
+    KAppRunner *runner = nullptr;
+    KAppCallChainMgrImpl *callChainMgr = nullptr;
 
     // catalogue.cpp
     void createAppObj(const QJsonObject &appJson);

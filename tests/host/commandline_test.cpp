@@ -13,6 +13,8 @@ TEST_F(CommandLine, WrongUsageGivesOneLineAndStatusTwo)
         {"apps", "a", "b"},
         {"wait", "soon"},
         {"update", "1", "[broken"},
+        {"launch", "notes", "quietly"},
+        {"launch", "notes", "0", "[]"},
         {"--colour", "apps"},
         {"--timeout", "-5", "apps"},
         {"--profile", profile("nowhere"), "apps"},

@@ -1,0 +1,8 @@
+#include "kapprunner.h"
+
+#include <QGuiApplication>
+
+bool runAppWindowTip()
+{
+    return QGuiApplication::primaryScreen();
+}

@@ -1,0 +1,132 @@
+#include "runner/launchfixture.h"
+
+namespace {
+
+using lumora::setup::PluginFault;
+using testing::Contains;
+
+class FrameworkRoute : public LaunchFixture
+{
+public:
+    void start()
+    {
+        stockPlugin("remote");
+        lumora::setup::setPluginFault("remote", PluginFault::NeverAnswers);
+        startWith(R"([
+            {'id': 'a', 'launcher_type': 'appframework', 'loadincomponet': false,
+             'plugin_name': 'remote'},
+            {'id': 'b', 'launcher_type': 'appframework', 'loadincomponet': false},
+            {'id': 'inside', 'launcher_type': 'appframework', 'plugin_name': 'remote'},
+            {'id': 'capitals', 'launcher_type': 'AppFramework', 'loadincomponet': false,
+             'plugin_name': 'remote'},
+            {'id': 'open', 'launcher_type': 'platformopen', 'container': 'webWindow'},
+            {'id': 'bare', 'launcher_type': 'platformOpen'}
+        ])");
+    }
+
+    bool isFrameworkLoaded() const { return !logged("app framework loaded").isEmpty(); }
+};
+
+TEST_F(FrameworkRoute, AppsWaitForTheFrameworkAndLaterOnesRunAtOnceWithoutAResult)
+{
+    start();
+    launch("inside");
+    launch("capitals");
+    EXPECT_TRUE(launch("a"));
+    EXPECT_TRUE(launch("b", KAppRunner::Normal, {{"fail", true}}));
+    ASSERT_TRUE(waitForResults(2));
+    EXPECT_TRUE(isFrameworkLoaded());
+    EXPECT_FALSE(manager->getApp("a")->isLoading());
+
+    EXPECT_TRUE(launch("a"));
+    EXPECT_TRUE(launch("a"));
+    EXPECT_THAT(entered(), ElementsAre("a", "b", "a", "a"));
+    EXPECT_THAT(caller.results, ElementsAre("a=1", "b=2"));
+    EXPECT_THAT(steps(),
+                Contains("app runner run by quenwick in plugin: success, start run app object"));
+}
+
+TEST_F(FrameworkRoute, PlatformAppLoadsTheFrameworkOnlyWithAContainer)
+{
+    start();
+    launch("bare");
+    EXPECT_FALSE(lumora::setup::isAnyPluginLoading());
+    launch("open");
+    ASSERT_TRUE(waitUntil([this] { return caller.results.size() == 2 && isFrameworkLoaded(); }));
+    EXPECT_THAT(caller.results, ElementsAre("bare=1", "open=1"));
+}
+
+TEST_F(FrameworkRoute, FailedFrameworkFailsThoseWhoWaitAndMayBeRetried)
+{
+    vantor::setup::setSupport("BrisoltDependency");
+    start();
+    launch("a");
+    launch("b");
+    launch("inside");
+    caller.onNextResult = [this] {
+        installPlugin("brisolt");
+        launch("a");
+    };
+    ASSERT_TRUE(waitForResults(3));
+    EXPECT_THAT(caller.results, ElementsAre("a=2", "b=2", "a=1"));
+    EXPECT_EQ(steps().count("app runner load quenwick: failed, load plugin failed"), 2);
+}
+
+TEST_F(FrameworkRoute, AppRunsInThePackageWhenNoFrameworkIsConfigured)
+{
+    start();
+    QObject *entry = manager->getApp("b")->getAppEntryObject();
+    ASSERT_TRUE(entry);
+    vantor::setup::setAddonDirs({profile("addons")});
+
+    EXPECT_TRUE(launch("b"));
+    EXPECT_TRUE(launch("b"));
+    EXPECT_THAT(entered(), ElementsAre("b", "b"));
+    EXPECT_THAT(caller.results, IsEmpty());
+    EXPECT_THAT(steps(),
+                Contains("app runner run by quenwick in package: success, start run app object"));
+}
+
+TEST_F(FrameworkRoute, EachLaunchFailsWithoutAPluginManager)
+{
+    vantor::setup::setSupport("LoadQuenwick");
+    start();
+    lumora::setup::withhold(Service::PluginManager);
+    EXPECT_TRUE(launch("b"));
+    EXPECT_TRUE(launch("b"));
+    EXPECT_THAT(caller.results, ElementsAre("b=2", "b=2"));
+    EXPECT_EQ(steps().count("app runner run by quenwick: failed, plugin manager is null"), 2);
+    EXPECT_FALSE(isFrameworkLoaded());
+}
+
+TEST_F(FrameworkRoute, SwitchLoadsTheFrameworkWithTheRunner)
+{
+    vantor::setup::setSupport("LoadQuenwick");
+    start();
+    EXPECT_FALSE(isFrameworkLoaded());
+    manager->getAppRunner();
+    EXPECT_TRUE(isFrameworkLoaded());
+}
+
+TEST_F(FrameworkRoute, TaskThatIsReplacedWhileAnotherAppRunsIsNotRunTwice)
+{
+    start();
+    launch("a");
+    launch("b", KAppRunner::Background);
+    duringRun("a", [this] { launch("b"); });
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_THAT(entered(), ElementsAre("a", "b"));
+}
+
+TEST_F(FrameworkRoute, ManagerMayGoWhileOthersWait)
+{
+    start();
+    launch("a");
+    launch("b");
+    duringRun("a", [this] { destroyManager(); });
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_THAT(caller.results, ElementsAre("a=1"));
+    EXPECT_THAT(entered(), ElementsAre("a"));
+}
+
+} // namespace
