@@ -7,6 +7,13 @@ function(orvane_sources out)
         list(APPEND patterns ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
     endforeach()
     file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+
+    # AUTOMOC overlooks a new header unless a CMake file has changed too, so the list becomes one.
+    string(MD5 id "${ARGN}")
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/sources-${id}.cmake)
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "# ${sources}\n" @ONLY)
+    include(${list_file})
+
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

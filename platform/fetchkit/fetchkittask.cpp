@@ -35,7 +35,8 @@ QList<http::Header> headersOf(const QNetworkReply &reply)
 bool save(const QString &path, const QByteArray &data)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
+           && file.commit();
 }
 
 } // namespace

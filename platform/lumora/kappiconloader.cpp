@@ -87,7 +87,8 @@ void KAppIconLoader::download(const QString &iconName, const QString &url)
         downloads.remove({iconName, url});
         QSaveFile file(localPathOf(url));
         if (reply->error() == QNetworkReply::NoError && QDir().mkpath(getIconLocalSaveDir())
-            && file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) > 0 && file.commit())
+            && file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) > 0 && file.flush()
+            && file.commit())
             emit loadIconFinished(iconName);
     });
 }

@@ -118,12 +118,12 @@ protected slots:
     void onRegisterAppMgrImpl();
     void onUnregisterAppMgrImpl();
     void onPluginMgrLoadFinished();
+    void onAppSearchTaskFinished(const QString &requestId, const QVariantMap &hits,
+                                 const QString &scene, AppMgr::AppSceneType sceneType);
     void onRnlInitFinished();
     void onAppListUpdate();
     void onAppInfoUpdate(const QString &appId);
     void onModuleIdListUpdate();
-    void onAppSearchTaskFinished(const QString &requestId, const QVariantMap &hits,
-                                 const QString &scene, AppMgr::AppSceneType sceneType);
     // Answers arrive by slot name: these names and argument lists are a protocol.
     void onQueryModuleIdList(bool ok, const QString &requestId, const QJsonObject &result);
     void onQueryAppIdList(bool ok, const QString &requestId, const QStringList &appIds);

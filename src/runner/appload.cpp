@@ -88,8 +88,12 @@ KAppRunnerImpl::TaskPtr KAppRunnerImpl::acceptLoadSignal(const char *where, cons
     logPlain(fill("%1 receive notify", where));
     app->disconnect(this);
 
+    // Not by id: the catalogue may list an app under another id than its description gives.
+    const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
+                                    [app](const TaskPtr &task) { return task->app == app; });
+    const TaskPtr task = found == tasks.cend() ? nullptr : *found;
+
     // A request that found the app loaded may have overtaken the queued signal.
-    const TaskPtr task = tasks.value(app->id());
     if (!isWaiting(task)) {
         postRunMonitorEvent(app->id(), operation, runResultText(NoPendingTask));
         return {};

@@ -153,6 +153,7 @@ bool KAppRunnerImpl::_normalRunApp(const QSharedPointer<KAppContext> &ctx, KAppO
 
     const TaskPtr task = TaskPtr::create();
     task->appId = appId;
+    task->app = app;
     task->ctx = ctx;
     task->receiver = receiver;
     task->launchMode = mode;

@@ -3,6 +3,7 @@
 #include "appobj/runmonitor.h"
 #include "common/perfsection.h"
 
+#include <lumora/kappobj.h>
 #include <lumora/kapprunner.h>
 
 #include <optional>
@@ -28,6 +29,7 @@ struct KAppRunTask
     void closeLoadWindow();
 
     QString appId;
+    QPointer<KAppObj> app;
     QSharedPointer<KAppContext> ctx;
     QPointer<QObject> receiver;
     KAppRunner::AppLaunchMode launchMode = KAppRunner::Normal;

@@ -4,6 +4,33 @@ namespace {
 
 using ScriptCommand = HostFixture;
 
+TEST_F(ScriptCommand, ExampleReadsChecksLaunchesAndHearsOfItsUpdate)
+{
+    useExample("online");
+    // The second update is answered after the script's, so its answer ends the wait for that.
+    EXPECT_THAT(
+        runCommands(("script " + profile("script.js") + "\nupdate 2 []").toUtf8()).mid(0, 3),
+        ElementsAre(R"("Notes")", "true", R"({"callstatus":"ok"})"));
+
+    const QList<QJsonValue> launches = records("launches.jsonl");
+    ASSERT_THAT(launches, SizeIs(1));
+    EXPECT_EQ(launches[0]["source"], "page");
+    EXPECT_EQ(launches[0]["switches"]["page"], "2");
+}
+
+TEST_F(ScriptCommand, HostEndsCleanlyWithListenersANoticeAndALaunchUnderWay)
+{
+    useExample("online");
+    writeFile(profile("busy.js"), "appmgr.addEventListener('event', () => {});"
+                                  "appmgr.runApp({appId: 'unknown'});"
+                                  "appmgr.runApp({appId: 'mindmap'});"
+                                  "appmgr.updateAppConfig();");
+    runCommands(("script " + profile("busy.js")).toUtf8());
+
+    EXPECT_THAT(records("windows.jsonl"), SizeIs(2));
+    EXPECT_THAT(eventField("vas_appcenter_platform_load", "type"), ElementsAre("load"));
+}
+
 TEST_F(ScriptCommand, AListenerOutlivesItsScript)
 {
     useExample("online");

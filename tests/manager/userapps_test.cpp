@@ -89,6 +89,14 @@ TEST_F(UserApps, BecomeAppsOfTheStartPage)
         EXPECT_TRUE(manager->getIconLocalPath(icon).value(0).endsWith("l.png")) << icon;
 }
 
+TEST_F(UserApps, ArrivingFirstDoNotKeepTheRemoteCatalogueOutOfTheLists)
+{
+    publishApps({appV2("remote")});
+    update(AppMgr::QueryAppIdList);
+    update(AppMgr::QueryUserApp, "u1");
+    EXPECT_THAT(idsOf(manager->getAppListByScene("startpage")), ElementsAre("myApp_crm", "remote"));
+}
+
 TEST_F(UserApps, AreFetchedOnlyWhereTheStartPageIs)
 {
     const std::tuple<const char *, bool, bool> cases[] = {

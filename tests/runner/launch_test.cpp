@@ -336,6 +336,18 @@ TEST_F(Launch, MappedAppRunsInPlaceOfTheRequestedOneAndOnlyOnce)
                 ElementsAre("old", "old", "astray"));
 }
 
+TEST_F(Launch, AppThatIsListedUnderAnotherIdThanItsOwnStillRuns)
+{
+    goOnline();
+    publishApps({appV2("listed")});
+    publish(kFirstAppModule, appNode(appV2("described")));
+    startManager();
+
+    EXPECT_TRUE(launch("listed"));
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_THAT(caller.results, ElementsAre("listed=1"));
+}
+
 TEST_F(Launch, RequestDuringTheRunNeitherRunsTheAppNorReopensTheWindow)
 {
     start();
