@@ -7,6 +7,7 @@
     <message><source>approvals.name</source><translation>Approvals</translation></message>
     <message><source>calendar.description</source><translation>Plan meetings and deadlines</translation></message>
     <message><source>calendar.name</source><translation>Calendar</translation></message>
+    <message><source>calendar.summary</source><translation>Note down meetings and deadlines</translation></message>
     <message><source>category.office</source><translation>Office</translation></message>
     <message><source>category.visuals</source><translation>Visuals</translation></message>
     <message><source>category.writing</source><translation>Writing</translation></message>

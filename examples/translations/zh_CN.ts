@@ -7,6 +7,7 @@
     <message><source>approvals.name</source><translation>审批</translation></message>
     <message><source>calendar.description</source><translation>安排会议和截止日期</translation></message>
     <message><source>calendar.name</source><translation>日历</translation></message>
+    <message><source>calendar.summary</source><translation>记下会议和截止日期</translation></message>
     <message><source>category.office</source><translation>办公</translation></message>
     <message><source>category.visuals</source><translation>图形</translation></message>
     <message><source>category.writing</source><translation>写作</translation></message>

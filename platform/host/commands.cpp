@@ -17,6 +17,10 @@ constexpr Command kCommands[] = {
     {"get", "APP PROPERTY", getProperty},
     {"launch", "APP [MODE [SWITCHES-JSON]]", launchApp},
     {"update", "TYPE [JSON]", updateConfig},
+    {"search", "KEYWORD [SCENE]", searchApps},
+    {"topics", "SCENE", listTopics},
+    {"groups", "POSITION", listGroups},
+    {"script", "FILE", runScript},
     {"wait", "MS", wait},
 };
 

@@ -32,3 +32,8 @@ void getProperty(Session &session, const QStringList &arguments);
 void launchApp(Session &session, const QStringList &arguments);
 
 void updateConfig(Session &session, const QStringList &arguments);
+
+void searchApps(Session &session, const QStringList &arguments);
+void listTopics(Session &session, const QStringList &arguments);
+void listGroups(Session &session, const QStringList &arguments);
+void runScript(Session &session, const QStringList &arguments);

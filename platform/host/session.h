@@ -1,5 +1,6 @@
 #pragma once
 
+#include <lumora/kjspage.h>
 #include <lumora/orvane.h>
 
 #include <QLibrary>
@@ -27,6 +28,9 @@ public:
     static void wait(int milliseconds);
     /// With a display, runs the event loop until the user has closed every window.
     static void waitForUser();
+
+    /// Where the scripts run, and their listeners stay. The first script opens it.
+    std::unique_ptr<KJSPage> page;
 
 private:
     Q_DISABLE_COPY(Session)

@@ -21,6 +21,9 @@ enum class Service {
     Facade,
     IconLoader,
     PluginManager,
+    ScriptCore,
+    ScriptEventHub,
+    ScriptInterceptor,
     Translators,
 };
 
@@ -39,6 +42,9 @@ void setDeviceUuid(const QString &uuid);
 void setDomain(const QString &key, const QString &url);
 /// Holds for the windows that are created from now on.
 void setDarkSkin(bool dark);
+
+/// The script core's interceptor keeps this method from the pages that get an object from now on.
+void hideScriptMethod(const QString &name);
 
 /// What the cloud service answers when asked for the quick-access apps. Until then the call fails.
 void setQuickAccess(const QStringList &appIds);

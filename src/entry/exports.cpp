@@ -1,6 +1,7 @@
 // All that a host sees of the library. It calls CreateAppImplInst(), drives the manager through the
 // facade from init() to unInit(), and calls DestroyAppImplInst(), all on its GUI thread.
 
+#include "jsapi/kjobjappmgr.h"
 #include "manager/orvaneimpl.h"
 
 #include <lumora/kpluginmanager.h>
@@ -35,7 +36,7 @@ Q_DECL_EXPORT void DestroyAppImplInst()
 Q_DECL_EXPORT void *GetExtensionJsApiObj()
 {
     KPluginInfoCollector::collectRunInfoByModuleName("orvane");
-    return nullptr;
+    return reinterpret_cast<void *>(&createJsApiObject);
 }
 
 } // extern "C"

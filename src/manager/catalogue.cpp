@@ -42,6 +42,12 @@ bool keepsEveryFirstGenerationApp()
            || hostFlag("ignoreAppScene");
 }
 
+/// Whether a scene lists only the apps that the catalogue's app order names, and in that order.
+bool listsFollowAppOrder()
+{
+    return vantor::quillon::support("AppCenterSortedByApplist");
+}
+
 void warnOnceOfMissingApp(const QString &appId)
 {
     static QSet<QString> missed;
@@ -160,6 +166,7 @@ void OrvaneImpl::addToScenes(const QString &appId, const QStringList &scenes)
 void OrvaneImpl::rebuildSceneMap()
 {
     sceneApps.clear();
+    confirmedSceneApps.clear();
     for (auto app = apps.cbegin(); app != apps.cend(); ++app) {
         if (app.value()->checkIsValid())
             addToScenes(app.key(), scenesOf(*app.value()));
@@ -204,11 +211,37 @@ QList<KAppObj *> OrvaneImpl::getAppListByScene(const QString &scene)
         if (app && app->checkIsValid())
             list << app;
     };
-    if (vantor::quillon::support("AppCenterSortedByApplist")) {
+    if (listsFollowAppOrder()) {
         for (const QString &appId : qAsConst(appOrder))
             addIfValid(found.value(appId));
     } else {
         std::for_each(found.begin(), found.end(), addIfValid);
     }
     return list;
+}
+
+std::function<bool(const QString &)> OrvaneImpl::sceneListTest(const QString &scene)
+{
+    if (onlineConfig)
+        loadRemoteAppObjs();
+
+    return [this, scene, byOrder = listsFollowAppOrder()](const QString &appId) {
+        return (!byOrder || orderedAppIds.contains(appId)) && isValidAppOfScene(appId, scene);
+    };
+}
+
+bool OrvaneImpl::isValidAppOfScene(const QString &appId, const QString &scene)
+{
+    QSet<QString> &confirmed = confirmedSceneApps[scene];
+    if (confirmed.contains(appId))
+        return true;
+
+    if (!scene.isEmpty() && !sceneApps.value(scene).contains(appId)
+        && !sceneApps.value("all").contains(appId))
+        return false;
+    KAppObj *app = apps.value(appId);
+    if (!app || !app->checkIsValid())
+        return false;
+    confirmed.insert(appId);
+    return true;
 }

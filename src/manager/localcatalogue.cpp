@@ -48,6 +48,7 @@ void OrvaneImpl::parseCommonConfig(const QJsonObject &obj)
         categoryNames.insert(id, translateConfigText(category["name"].toString()));
     }
     appOrder += stringsOf(obj["appOrder"]);
+    orderedAppIds = {appOrder.cbegin(), appOrder.cend()};
     navOrder += stringsOf(obj["navOrder"]);
     sceneEntry += stringsOf(obj["sceneEntry"]);
     guessYouLike += stringsOf(obj["guessYouLike"]);

@@ -2,6 +2,8 @@
 
 #include "manager/orvaneimpl.h"
 
+#include "config/kappcentercfgadapter.h"
+#include "config/kappcommoncfgadapder.h"
 #include "runner/kappcallchainmgrimpl.h"
 #include "runner/kapprunnerimpl.h"
 
@@ -62,45 +64,52 @@ QVariant OrvaneImpl::getModuleInfo(const QString &moduleId, ModuleInfoField fiel
     }
 }
 
-AppMgr::EntryGroups OrvaneImpl::getCommonEntryGroups(const QString &)
+AppMgr::EntryGroups OrvaneImpl::getCommonEntryGroups(const QString &positionKey)
 {
-    return {};
+    return commonCfgAdapter ? commonCfgAdapter->getEntryGroups(positionKey) : AppMgr::EntryGroups();
 }
-AppMgr::EntryGroups OrvaneImpl::getCommonSubEntryGroups(const QString &)
+
+AppMgr::EntryGroups OrvaneImpl::getCommonSubEntryGroups(const QString &positionKey)
 {
-    return {};
+    return commonCfgAdapter ? commonCfgAdapter->getSubEntryGroups(positionKey)
+                            : AppMgr::EntryGroups();
 }
-AppMgr::DeltaGroups OrvaneImpl::getCommonDeltaGroups(const QString &)
+
+AppMgr::DeltaGroups OrvaneImpl::getCommonDeltaGroups(const QString &positionKey)
 {
-    return {};
+    return commonCfgAdapter ? commonCfgAdapter->getDeltaGroups(positionKey) : AppMgr::DeltaGroups();
 }
-QStringList OrvaneImpl::getAppCenterTopicIdList(const QString &)
+
+QStringList OrvaneImpl::getAppCenterTopicIdList(const QString &scene)
 {
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getTopicIdList(scene) : QStringList();
 }
-AppMgr::CenterEntries OrvaneImpl::getAppCenterTopicEntryList(const QString &)
+
+AppMgr::CenterEntries OrvaneImpl::getAppCenterTopicEntryList(const QString &topicId)
 {
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getTopicEntryList(topicId)
+                               : AppMgr::CenterEntries();
 }
-AppMgr::CenterEntries OrvaneImpl::getAppCenterEntryList(const QString &)
+
+AppMgr::CenterEntries OrvaneImpl::getAppCenterEntryList(const QString &scene)
 {
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getEntryList(scene) : AppMgr::CenterEntries();
 }
-QSharedPointer<KAppCenterEntry> OrvaneImpl::getAppCenterEntry(const QString &, const QString &)
+
+QSharedPointer<KAppCenterEntry> OrvaneImpl::getAppCenterEntry(const QString &appId,
+                                                              const QString &action)
 {
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getEntry(appId, action) : nullptr;
 }
-QSharedPointer<KAppCenterEntry> OrvaneImpl::getAppCenterEntryById(const QString &)
+
+QSharedPointer<KAppCenterEntry> OrvaneImpl::getAppCenterEntryById(const QString &entryId)
 {
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getEntryById(entryId) : nullptr;
 }
-QVariant OrvaneImpl::getAppCenterTopicInfo(const QString &, ModuleInfoField)
+
+QVariant OrvaneImpl::getAppCenterTopicInfo(const QString &topicId, ModuleInfoField field)
 {
-    return {};
-}
-QString OrvaneImpl::search(const QString &, const QString &, AppMgr::AppSceneType)
-{
-    return {};
+    return appCenterCfgAdapter ? appCenterCfgAdapter->getTopicInfo(topicId, field) : QVariant();
 }
 
 QIcon OrvaneImpl::getIcon(const QString &iconName, bool fetch)

@@ -9,11 +9,15 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class KAppCallChainMgrImpl;
+class KAppCenterCfgAdapter;
+class KAppCommonCfgAdapder;
 class KAppIconLoader;
 class KAppObjImpl;
+class KAppSearchEngine;
 class KRendalAppConfigMgr;
 class KUserAppInfoFetcher;
 class QNetworkAccessManager;
@@ -118,6 +122,8 @@ protected slots:
     void onAppListUpdate();
     void onAppInfoUpdate(const QString &appId);
     void onModuleIdListUpdate();
+    void onAppSearchTaskFinished(const QString &requestId, const QVariantMap &hits,
+                                 const QString &scene, AppMgr::AppSceneType sceneType);
     // Answers arrive by slot name: these names and argument lists are a protocol.
     void onQueryModuleIdList(bool ok, const QString &requestId, const QJsonObject &result);
     void onQueryAppIdList(bool ok, const QString &requestId, const QStringList &appIds);
@@ -164,10 +170,16 @@ private:
     void addToScenes(const QString &appId, const QStringList &scenes);
     void rebuildSceneMap();
     QMap<QString, KAppObj *> getAppMapByScene(const QString &scene);
+    /// Tells by app id what getAppListByScene() would list now, without building that list.
+    std::function<bool(const QString &)> sceneListTest(const QString &scene);
+    bool isValidAppOfScene(const QString &appId, const QString &scene);
 
     /// Only grows, and holds apps that are not valid too.
     QMap<QString, KAppObj *> apps;
-    QMap<QString, QStringList> sceneApps;
+    QMap<QString, QSet<QString>> sceneApps;
+    /// What isValidAppOfScene() has affirmed, so that the next search need not visit those apps.
+    /// An app's validity is decided once, so only rebuildSceneMap() can make this untrue.
+    QHash<QString, QSet<QString>> confirmedSceneApps;
     QSet<QString> sceneFilter;
     QSet<QString> remoteAppIds;
     /// Every app of `remoteAppIds` has been offered to `apps`.
@@ -189,6 +201,8 @@ private:
     };
 
     QStringList appOrder;
+    /// The ids of `appOrder`, for looking one up.
+    QSet<QString> orderedAppIds;
     QStringList navOrder;
     QStringList sceneEntry;
     QStringList guessYouLike;
@@ -290,4 +304,10 @@ private:
     QVariantMap scenesToModuleIds(const QString &envType, const QStringList &scenes) const;
 
     QVariantMap moduleIdMap;
+    // Each is null until the first answer of its kind.
+    KAppCommonCfgAdapder *commonCfgAdapter = nullptr;
+    KAppCenterCfgAdapter *appCenterCfgAdapter = nullptr;
+
+    // search.cpp
+    KAppSearchEngine *searchEngine = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "common/appconfig.h"
 #include "common/host.h"
 #include "common/log.h"
+#include "config/kappcentercfgadapter.h"
+#include "config/kappcommoncfgadapder.h"
 #include "config/krendalappconfigmgr.h"
 
 #include <lumora/utilities.h>
@@ -236,6 +238,9 @@ void OrvaneImpl::onQueryCommonInfo(bool, const QString &requestId, const QJsonOb
     if (!request)
         return;
 
+    if (!commonCfgAdapter)
+        commonCfgAdapter = new KAppCommonCfgAdapder(this);
+    commonCfgAdapter->parseConfig(result);
     if (continueQueue() && request->notify)
         announce(request->queryId, AppMgr::QueryCommonInfo,
                  JsonHelper::convertQJsonToString(result));
@@ -264,8 +269,11 @@ void OrvaneImpl::onQueryPageInfo(bool, const QString &requestId, const QJsonObje
     if (!request)
         return;
 
+    if (!appCenterCfgAdapter)
+        appCenterCfgAdapter = new KAppCenterCfgAdapter(this);
     if (!continueQueue())
         return;
+    appCenterCfgAdapter->parseConfig(result);
     if (request->notify)
         announce(request->queryId, AppMgr::QueryPageInfo, JsonHelper::convertQJsonToString(result));
 }
