@@ -2,10 +2,10 @@
 
 #include "manager/orvaneimpl.h"
 
-#include "runner/kappcallchainmgrimpl.h"
-#include "runner/kapprunnerimpl.h"
 #include "config/kappcentercfgadapter.h"
 #include "config/kappcommoncfgadapder.h"
+#include "runner/kappcallchainmgrimpl.h"
+#include "runner/kapprunnerimpl.h"
 
 #include <lumora/kappiconloader.h>
 #include <lumora/kappobj.h>
