@@ -141,9 +141,12 @@ void OrvaneImpl::loadAppInfoObjs()
 
 void OrvaneImpl::onAppInfoUpdate(const QString &appId)
 {
+    outdateSearchIndex();
     auto *app = qobject_cast<KAppObjv2Impl *>(apps.value(appId));
-    if (!app)
+    if (!app) {
+        remoteAppsBuilt = false; // this may be the description that the last list had to do without
         return;
+    }
     const QJsonObject appJson = getRendalAppConfigMgr()->getAppObj(appId);
     if (appJson.isEmpty())
         logInfo("OrvaneImpl::onAppInfoUpdate", "app: %1 object is empty", appId);

@@ -90,7 +90,7 @@ void KAppSearchEngine::buildSearchIndex()
     const bool withSchemes = vantor::quillon::support("FeatureNewPluginconfig");
     replaceSearchIndex(AppMgr::appCenter,
                        withSchemes ? indexAppsAndSchemes(apps) : indexApps(apps));
-    builtSinceLoad = facade->isLoaded();
+    indexIsCurrent = facade->isLoaded();
 }
 
 void KAppSearchEngine::search(const QString &requestId, const QString &keyword,
@@ -98,7 +98,7 @@ void KAppSearchEngine::search(const QString &requestId, const QString &keyword,
 {
     // The host may hear of the finished load, and search, before this object has heard of it.
     if (const Orvane *facade = Orvane::getInstance();
-        !builtSinceLoad && facade && facade->isLoaded())
+        !indexIsCurrent && facade && facade->isLoaded())
         buildSearchIndex();
 
     lumora::KAsyncScheduler *scheduler = hostService(&KCoreApplication::asyncScheduler);

@@ -16,6 +16,8 @@ public:
     void search(const QString &requestId, const QString &keyword, const QString &scene,
                 int sceneType);
     void buildSearchIndex();
+    /// For a change that no signal announces: the next search builds the index anew.
+    void outdateIndex() { indexIsCurrent = false; }
 
 signals:
     /// `hits` maps an entry id to its rank, whatever the scenes of the entry's app.
@@ -28,7 +30,7 @@ private slots:
     void onAppMgrLoadFinished();
 
 private:
-    bool builtSinceLoad = false;
+    bool indexIsCurrent = false;
 };
 
 /// Matches one keyword against the index on a worker thread. The scheduler owns it.

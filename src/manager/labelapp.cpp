@@ -44,6 +44,8 @@ void OrvaneImpl::queryTavrelConfig()
 
     QNetworkRequest request(domain + "/api/v4/tavrel/entry");
     request.setRawHeader("Cookie", cookie);
+    // Otherwise a cookie that some reply has set would take the place of the login cookie.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setTransferTimeout(); // or silent requests would take up all connections for good
     if (!networkManager)
         networkManager = new QNetworkAccessManager(this);

@@ -309,5 +309,7 @@ private:
     KAppCenterCfgAdapter *appCenterCfgAdapter = nullptr;
 
     // search.cpp
+    void outdateSearchIndex();
+
     KAppSearchEngine *searchEngine = nullptr;
 };

@@ -107,6 +107,7 @@ void OrvaneImpl::onQueryAppIdList(bool, const QString &requestId, const QStringL
 
     remoteAppIds = {appIds.begin(), appIds.end()};
     remoteAppsBuilt = false;
+    outdateSearchIndex();
     if (request.notify) {
         const QString json = JsonHelper::convertQJsonToString(QJsonArray::fromStringList(appIds));
         if (!announce(request.queryId, AppMgr::QueryAppIdList, json)

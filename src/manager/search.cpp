@@ -27,6 +27,12 @@ QString OrvaneImpl::search(const QString &keyword, const QString &scene,
     return requestId;
 }
 
+void OrvaneImpl::outdateSearchIndex()
+{
+    if (searchEngine)
+        searchEngine->outdateIndex();
+}
+
 void OrvaneImpl::onAppSearchTaskFinished(const QString &requestId, const QVariantMap &hits,
                                          const QString &scene, AppMgr::AppSceneType)
 {

@@ -146,6 +146,19 @@ TEST_F(LabelApp, NothingIsAskedWithoutACookieOrWhileItIsSwitchedOff)
     EXPECT_EQ(manager->getApp("tavrel"), nullptr);
 }
 
+TEST_F(LabelApp, ACookieThatAReplySetsDoesNotReplaceTheLoginCookie)
+{
+    server.handler = [](const auto &) {
+        return HttpServer::response("", 503, {"Set-Cookie: lb=7"});
+    };
+    startManager();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        refresh();
+        ASSERT_TRUE(waitUntil([this] { return !isAsking(); }));
+        EXPECT_EQ(server.requests.value(attempt).headers["cookie"], "sid=1");
+    }
+}
+
 TEST_F(LabelApp, TheFirstUsableReplyCompletesItOnce)
 {
     const QByteArray replies[] = {

@@ -80,14 +80,19 @@ TEST_F(OnlineCatalogue, AppsOfALaterListJoinAndNoneLeaves)
 
 TEST_F(OnlineCatalogue, AppWhoseDescriptionComesLateJoinsItsScenes)
 {
-    publishApps({appV2("a")});
+    publishApps({appV2("a"), appV2("b")});
     publish(kFirstAppModule, {});
+    publish(kFirstAppModule + 1, {});
     startManager();
     EXPECT_THAT(listed("scrivel"), IsEmpty());
 
     publish(kFirstAppModule, appNode(appV2("a")));
     EXPECT_NE(manager->getApp("a"), nullptr);
     EXPECT_THAT(listed("scrivel"), ElementsAre("a"));
+
+    // Also when nobody asks for it by its id.
+    publish(kFirstAppModule + 1, appNode(appV2("b")));
+    EXPECT_TRUE(waitUntil([this] { return listed("scrivel") == QStringList{"a", "b"}; }));
 }
 
 TEST_F(OnlineCatalogue, AppFollowsItsModuleAndOutlivesIt)

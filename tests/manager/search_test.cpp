@@ -139,6 +139,24 @@ TEST_F(Search, FinishedUpdateIsReflectedInTheHitsOfEachScene)
     EXPECT_THAT(hits("x", "two").keys(), ElementsAre("a", "b"));
 }
 
+TEST_F(Search, ChangesThatTheServicePushesAreFoundWithoutAnUpdate)
+{
+    setSupport("FeatureNewPluginconfig");
+    goOnline();
+    publishApps({appV2("a", "{'appName': 'Old', 'buildId': 1000000}")});
+    startManager();
+    EXPECT_THAT(hits("old").keys(), ElementsAre("a"));
+
+    publish(kFirstAppModule, appNode(appV2("a", "{'appName': 'New', 'buildId': 1000001}")));
+    ASSERT_TRUE(waitUntil([this] { return manager->getApp("a")->name() == "New"; }));
+    EXPECT_THAT(hits("new").keys(), ElementsAre("a"));
+
+    publish(7, appNode(appV2("b", "{'appName': 'Newer'}")));
+    publish(kAppIdList, json("{'data': {'b': 7}}"));
+    ASSERT_TRUE(waitUntil([this] { return manager->getRemoteAppIds().contains("b"); }));
+    EXPECT_THAT(hits("new").keys(), ElementsAre("a", "b"));
+}
+
 TEST_F(Search, SearchBeforeTheLoadIsEmptyAndOneRightAtItsEndIsNot)
 {
     installApps({app("a", "{'name': 'x'}")});
