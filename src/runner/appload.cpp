@@ -83,7 +83,8 @@ void KAppRunnerImpl::showAppLoadProgressWnd(KAppObj *app, KAppRunTask &task) con
 KAppRunnerImpl::TaskPtr KAppRunnerImpl::acceptLoadSignal(const char *where, const char *operation)
 {
     const auto *app = qobject_cast<KAppObj *>(sender());
-    if (!app)
+    // When the app is loading, this is the end of an earlier load, and another signal will follow.
+    if (!app || app->isLoading())
         return {};
     logPlain(fill("%1 receive notify", where));
     app->disconnect(this);

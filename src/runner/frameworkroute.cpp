@@ -13,12 +13,14 @@
 
 #include <QDir>
 #include <QLibrary>
+#include <QTimer>
 
 namespace {
 
 constexpr char kFrameworkPlugin[] = "quenwick";
 constexpr char kFrameworkLauncher[] = "appframework";
 constexpr char kLoadFramework[] = "app runner load quenwick";
+constexpr int kFrameworkDeadlineMs = 60000;
 
 } // namespace
 
@@ -31,6 +33,14 @@ void KAppRunnerImpl::setUpFramework()
             &KAppRunnerImpl::onFramePluginSuccess);
     connect(frameworkLoader, &KPluginLoader::pluginLoadFailed, this,
             &KAppRunnerImpl::onFramePluginFailed);
+
+    // A loader may never answer, and no app object times this load.
+    frameworkDeadline = new QTimer(this);
+    frameworkDeadline->setInterval(kFrameworkDeadlineMs);
+    connect(frameworkDeadline, &QTimer::timeout, this, [this] {
+        frameworkLoader->cancel();
+        onFramePluginFailed();
+    });
 
     const KPluginManager *plugins = KPluginManager::getInstance();
     if (!plugins || !vantor::quillon::support("LoadQuenwick"))
@@ -77,15 +87,22 @@ void KAppRunnerImpl::_runByFramework(KAppObj *app, const TaskPtr &task)
         runTask(app, task, "app runner run by quenwick in package");
     } else if (frameworkLoader->isLoaded()) {
         runTask(app, task, "app runner run by quenwick in plugin");
-    } else if (!frameworkLoader->isLoading()) {
-        task->monitor(kOperation, "success, load quenwick");
-        frameworkLoader->load(KPluginLoader::IgnoreFlowControl);
+    } else {
+        task->waitsForFramework = true;
+        if (!frameworkDeadline->isActive())
+            frameworkDeadline->start();
+        if (!frameworkLoader->isLoading()) {
+            task->monitor(kOperation, "success, load quenwick");
+            frameworkLoader->load(KPluginLoader::IgnoreFlowControl);
+        }
     }
 }
 
-void KAppRunnerImpl::forEachFrameworkTask(
-    AppRunResultCode appGoneCode, const std::function<void(KAppObj *, const TaskPtr &)> &step)
+void KAppRunnerImpl::endFrameworkWait(AppRunResultCode appGoneCode,
+                                      const std::function<void(KAppObj *, const TaskPtr &)> &step)
 {
+    frameworkDeadline->stop();
+
     const QPointer<KAppRunnerImpl> self(this);
     const QList<TaskPtr> snapshot = tasks.values();
     for (const TaskPtr &task : snapshot) {
@@ -100,7 +117,7 @@ void KAppRunnerImpl::forEachFrameworkTask(
             reportRunMonitor(task->ctx->switches, "no appid", kLoadFramework,
                              runResultText(appGoneCode), task->ctx->source);
             removeTask(task);
-        } else if (!isLoadInComponent(app)) {
+        } else if (task->waitsForFramework) {
             step(app, task);
         }
     }
@@ -108,7 +125,7 @@ void KAppRunnerImpl::forEachFrameworkTask(
 
 void KAppRunnerImpl::onFramePluginSuccess()
 {
-    forEachFrameworkTask(AppObjectIsNull, [this](KAppObj *app, const TaskPtr &task) {
+    endFrameworkWait(AppObjectIsNull, [this](KAppObj *app, const TaskPtr &task) {
         const bool launched = runTask(app, task, kLoadFramework);
         task->notifyLaunchResult(launched ? Launched : Failed);
     });
@@ -116,7 +133,7 @@ void KAppRunnerImpl::onFramePluginSuccess()
 
 void KAppRunnerImpl::onFramePluginFailed()
 {
-    forEachFrameworkTask(LoadPluginFailed, [this](KAppObj *, const TaskPtr &task) {
+    endFrameworkWait(LoadPluginFailed, [this](KAppObj *, const TaskPtr &task) {
         removeTask(task);
         if (task->launchMode != NoFailureView)
             task->showAppLoadFailed();

@@ -8,6 +8,7 @@
 
 class KAppRunnerFilterMgr;
 class KPluginLoader;
+class QTimer;
 class VEvezeridAppShowConfigMgr;
 
 /// Launches apps: it filters and checks a request, has the app's plugin or the app framework
@@ -77,12 +78,13 @@ private:
     void _runByFramework(KAppObj *app, const TaskPtr &task);
     /// Calls `step` for each task that waits for the framework alone. A task whose app is gone is
     /// removed and reported with `appGoneCode`.
-    void forEachFrameworkTask(AppRunResultCode appGoneCode,
-                              const std::function<void(KAppObj *, const TaskPtr &)> &step);
+    void endFrameworkWait(AppRunResultCode appGoneCode,
+                          const std::function<void(KAppObj *, const TaskPtr &)> &step);
 
     /// By app id; none is null.
     QMap<QString, TaskPtr> tasks;
     KPluginLoader *frameworkLoader = nullptr;
+    QTimer *frameworkDeadline = nullptr;
     VEvezeridAppShowConfigMgr *showConfig = nullptr;
     KAppRunnerFilterMgr *filterMgr = nullptr;
 };

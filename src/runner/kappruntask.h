@@ -35,6 +35,8 @@ struct KAppRunTask
     KAppRunner::AppLaunchMode launchMode = KAppRunner::Normal;
     QPointer<KAppLoadWindow> loadWindow;
     QString launcherType;
+    /// Decided at the request: the app's description may change during the wait.
+    bool waitsForFramework = false;
     /// The app's run() has been called: the task no longer waits for any load.
     bool running = false;
     std::optional<PerfSection> downloadSection;

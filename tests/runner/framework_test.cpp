@@ -72,6 +72,36 @@ TEST_F(FrameworkRoute, FailedFrameworkFailsThoseWhoWaitAndMayBeRetried)
     EXPECT_EQ(steps().count("app runner load quenwick: failed, load plugin failed"), 2);
 }
 
+TEST_F(FrameworkRoute, FrameworkThatNeverAnswersFailsAtTheDeadlineAndMayBeRetried)
+{
+    lumora::setup::setPluginFault("quenwick", PluginFault::NeverAnswers);
+    start();
+    launch("a");
+    drainEvents();
+    EXPECT_THAT(caller.results, IsEmpty());
+    fireTimer(manager->getAppRunner());
+    EXPECT_THAT(caller.results, ElementsAre("a=2"));
+
+    lumora::setup::setPluginFault("quenwick", PluginFault::None);
+    launch("a");
+    ASSERT_TRUE(waitForResults(2));
+    EXPECT_THAT(caller.results, ElementsAre("a=2", "a=1"));
+}
+
+TEST_F(FrameworkRoute, AppWhoseDescriptionChangesDuringTheWaitStillRuns)
+{
+    installPlugin("own", {{"c.json", "{'loadincomponet': true}"}});
+    startWith(R"([{'id': 'c', 'launcher_type': 'appframework', 'loadincomponet': false,
+                   'plugin_name': 'own'}])");
+    KAppObj *app = manager->getApp("c");
+    app->load(0, false);
+    launch("c");
+
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_TRUE(app->getProperty("loadincomponet").toBool());
+    EXPECT_THAT(steps(), Contains("app runner load quenwick: success, start run app object"));
+}
+
 TEST_F(FrameworkRoute, AppRunsInThePackageWhenNoFrameworkIsConfigured)
 {
     start();

@@ -320,6 +320,17 @@ TEST_F(Launch, LoadSignalThatWasOvertakenDoesNotRunTheAppAgain)
     EXPECT_THAT(steps().filter("have no pending task"), SizeIs(1));
 }
 
+TEST_F(Launch, EndOfAnEarlierLoadDoesNotEndTheLaunchThatFollowedIt)
+{
+    start();
+    launch("fetched", KAppRunner::Background);
+    manager->getApp("fetched")->cancelLoad();
+    launch("fetched");
+
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_THAT(caller.results, ElementsAre("fetched=1"));
+}
+
 TEST_F(Launch, MappedAppRunsInPlaceOfTheRequestedOneAndOnlyOnce)
 {
     start();
