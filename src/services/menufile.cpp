@@ -4,6 +4,22 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
+
+/// A document's tree is walked and freed by recursion, so a deep one would exhaust the stack.
+static bool isNestedTooDeeply(const QByteArray &xml)
+{
+    constexpr int kMaxDepth = 256;
+
+    int depth = 0;
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false); // as the document does, or a prefix could end the scan
+    while (!reader.atEnd() && depth <= kMaxDepth) {
+        reader.readNext();
+        depth += int(reader.isStartElement()) - int(reader.isEndElement());
+    }
+    return depth > kMaxDepth;
+}
 
 /// Only what has no child nodes is a menu item.
 static void collectXmlAppIds(QDomNode node, QStringList &ids)
@@ -29,8 +45,11 @@ QStringList parseShellExtXml(const QString &path)
         logInfo(where, "file not exist, filePath: %1", path);
         return {};
     }
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray xml = file.readAll();
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll()))
+    if (isNestedTooDeeply(xml) || !document.setContent(xml))
         return {};
 
     QStringList ids;

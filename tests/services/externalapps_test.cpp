@@ -92,16 +92,19 @@ TEST_F(ExternalApps, MutexWhoseHolderDiedIsTakenAndReleased)
 
 TEST_F(ExternalApps, MenuFileGivesTheAppsOfItsItemsInOrder)
 {
-    const std::pair<const char *, QStringList> cases[] = {
+    const QByteArray deep = QByteArray("<x:m>").repeated(100'000);
+    const std::pair<QByteArray, QStringList> cases[] = {
         {"<m><i appId='a' dependapps='b||c|a'/><i appId='A'/></m>", {"a", "b", "c", "A"}},
         {"<m appId='no'><s appId='no'><i appId='a'/></s><!-- --><i appId='b'/></m>", {"a", "b"}},
         {"<m><i appId='no'>text</i><i appId=''/></m>", {}},
         {"<m><i appId='no'/>", {}},
         {"", {}},
+        {deep, {}},
+        {deep + "<i appId='no'/>" + QByteArray("</x:m>").repeated(100'000), {}},
     };
     for (const auto &[xml, appIds] : cases) {
         writeFile(home("menu.xml"), xml);
-        EXPECT_EQ(parseShellExtXml(home("menu.xml")), appIds) << xml;
+        EXPECT_EQ(parseShellExtXml(home("menu.xml")), appIds) << xml.left(80).data();
     }
     EXPECT_THAT(parseShellExtXml(home("missing.xml")), IsEmpty());
     EXPECT_THAT(logged("file not exist"), SizeIs(1));
