@@ -4,8 +4,6 @@
 #include "commands.h"
 #include "failure.h"
 
-#include <lumora/setup.h>
-
 #include <QCoreApplication>
 #include <QJsonObject>
 
@@ -20,14 +18,10 @@ Launch::Launch(Session &session, const QString &appId, KAppRunner::AppLaunchMode
     context->source = "host";
     context->switches = switches;
     accepted = runner->runApp(appId, context, this, mode);
-
-    // The end of a load reaches the runner by a queued signal, which may start another load.
-    const auto settled = [this] { return result || !lumora::setup::isAnyPluginLoading(); };
-    do {
-        if (accepted && !session.waitUntil(settled))
-            return;
+    if (accepted)
+        session.waitForLoads([this] { return result.has_value(); });
+    else
         QCoreApplication::sendPostedEvents();
-    } while (accepted && !settled());
 }
 
 void Launch::onLaunchResult(const QString &, int launchResult, const QSharedPointer<KAppContext> &)

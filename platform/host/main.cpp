@@ -67,6 +67,7 @@ void runCommandsFromInput(Session &session)
     for (std::string text; std::getline(std::cin, text);) {
         if (const QString line = QString::fromStdString(text).trimmed(); !line.isEmpty()) {
             const auto [command, arguments] = parseCommandLine(line);
+            QCoreApplication::processEvents(); // what has happened while the host was reading
             command->run(session, arguments);
         }
     }
@@ -96,6 +97,17 @@ void run(const Options &options)
     Session::waitForUser();
 }
 
+/// The offscreen platform is the last resort also when a display is named, but cannot be reached.
+QByteArray platformsToTry()
+{
+    QByteArray platforms;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms += "xcb;";
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        platforms += "wayland;";
+    return platforms + "offscreen";
+}
+
 /// Standard error is for the host's own failures, so Qt's remarks go to the log.
 void logQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
@@ -108,9 +120,8 @@ void logQtMessage(QtMsgType type, const QMessageLogContext &, const QString &mes
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platformsToTry());
     qInstallMessageHandler(logQtMessage);
 
     // Qt gets the program name alone: it would take arguments such as "-style" for its own.
@@ -126,7 +137,7 @@ int main(int argc, char **argv)
             run(options);
         return 0;
     } catch (const Failure &failure) {
-        std::cerr << "orvane-host: " << failure.message.toStdString() << '\n';
+        std::cerr << "orvane-host: " << failure.message.simplified().toStdString() << '\n';
         return failure.status;
     }
 }

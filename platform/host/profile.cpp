@@ -120,8 +120,9 @@ void useFolders(const QString &profileDir, const QString &homeDir)
 {
     const QDir profile(QDir(profileDir).absolutePath());
     const QDir home(QDir(homeDir).absolutePath());
-    if (!home.mkpath("."))
-        throw Failure{Failure::WrongUsage, "cannot make the home " + homeDir};
+    if (homeDir.isEmpty() || !home.mkpath(".")
+        || !QFile(home.filePath("orvane.log")).open(QIODevice::Append))
+        throw Failure{Failure::WrongUsage, "cannot write to the home \"" + homeDir + '"'};
 
     vantor::setup::setHome(home.path());
     vantor::setup::setAddonDirs(

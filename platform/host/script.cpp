@@ -27,5 +27,6 @@ void runScript(Session &session, const QStringList &arguments)
                       "cannot read the script " + file.fileName() + ": " + file.errorString()};
     }
     if (const auto thrown = pageOf(session).run(file.readAll(), file.fileName()))
-        throw Failure{Failure::WrongUsage, thrown->simplified()};
+        throw Failure{Failure::WrongUsage, *thrown};
+    session.waitForLoads(); // of the apps that the script has launched
 }

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 
+#include <lumora/setup.h>
 #include <vantor/product.h>
 
 #include <QAbstractEventDispatcher>
@@ -64,6 +65,17 @@ QFunctionPointer Session::resolve(const char *name)
 bool Session::waitUntil(const std::function<bool()> &done) const
 {
     return done() || runEventLoop(timeoutMs, done);
+}
+
+void Session::waitForLoads(const std::function<bool()> &done) const
+{
+    // The end of a load reaches the runner by a queued signal, which may start another load.
+    const auto settled = [&done] { return done() || !lumora::setup::isAnyPluginLoading(); };
+    do {
+        if (!waitUntil(settled))
+            return;
+        QCoreApplication::sendPostedEvents();
+    } while (!settled());
 }
 
 void Session::wait(int milliseconds)

@@ -24,6 +24,8 @@ public:
 
     /// Runs the event loop until `done` holds; false when the time for an answer runs out first.
     bool waitUntil(const std::function<bool()> &done) const;
+    /// Runs the event loop until no plugin is loading and nothing is queued, or until `done` holds.
+    void waitForLoads(const std::function<bool()> &done = [] { return false; }) const;
     /// Runs the event loop for a while.
     static void wait(int milliseconds);
     /// With a display, runs the event loop until the user has closed every window.

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
+#include <QLockFile>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
@@ -55,6 +56,8 @@ QJsonArray textsOf(QWidget *window)
 void record(QWidget *window)
 {
     const QDir home(vantor::dirs::officeHome());
+    QLockFile lock(home.filePath("windows.lock")); // hosts may share a home
+    lock.lock();
     QFile earlier(home.filePath(kRecordFile));
     const int number = (earlier.open(QIODevice::ReadOnly) ? earlier.readAll().count('\n') : 0) + 1;
 

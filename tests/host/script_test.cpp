@@ -18,14 +18,26 @@ TEST_F(ScriptCommand, ExampleReadsChecksLaunchesAndHearsOfItsUpdate)
     EXPECT_EQ(launches[0]["switches"]["page"], "2");
 }
 
+TEST_F(ScriptCommand, WaitsForTheAppsThatTheScriptLaunches)
+{
+    useExample("local");
+    writeFile(profile("run.js"),
+              "appmgr.runApp({appId: 'notes'}); appmgr.runApp({appId: 'mindmap'})");
+    EXPECT_EQ(runHost({"script", profile("run.js")}).status, 0);
+    EXPECT_THAT(records("launches.jsonl"), SizeIs(2));
+}
+
 TEST_F(ScriptCommand, HostEndsCleanlyWithListenersANoticeAndALaunchUnderWay)
 {
     useExample("online");
     writeFile(profile("busy.js"), "appmgr.addEventListener('event', () => {});"
                                   "appmgr.runApp({appId: 'unknown'});"
                                   "appmgr.runApp({appId: 'mindmap'});"
-                                  "appmgr.updateAppConfig();");
-    runCommands(("script " + profile("busy.js")).toUtf8());
+                                  "appmgr.updateAppConfig();"
+                                  "throw 'the host does not wait';");
+    const Outcome outcome = runHost({"script", profile("busy.js")});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, SizeIs(1));
 
     EXPECT_THAT(records("windows.jsonl"), SizeIs(2));
     EXPECT_THAT(eventField("vas_appcenter_platform_load", "type"), ElementsAre("load"));
