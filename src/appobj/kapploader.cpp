@@ -6,13 +6,17 @@ KAppPluginLoader::KAppPluginLoader(QObject *parent, const QString &pluginName,
                                    const QString &pluginDll)
     : IKAppLoader(parent), loader(new KPluginLoader(this, pluginName, pluginDll))
 {
-    connect(loader, &KPluginLoader::pluginLoadSuccess, this, &IKAppLoader::pluginLoadSuccess);
-    connect(loader, &KPluginLoader::pluginLoadFailed, this, &IKAppLoader::pluginLoadFailed);
-    connect(loader, &KPluginLoader::loadProgress, this, &IKAppLoader::loadProgress);
 }
 
 void KAppPluginLoader::load(int mode)
 {
+    // Connected only now: every app has such a loader, and most of them never load.
+    constexpr auto kOnce = Qt::UniqueConnection;
+    connect(loader, &KPluginLoader::pluginLoadSuccess, this, &IKAppLoader::pluginLoadSuccess,
+            kOnce);
+    connect(loader, &KPluginLoader::pluginLoadFailed, this, &IKAppLoader::pluginLoadFailed, kOnce);
+    connect(loader, &KPluginLoader::loadProgress, this, &IKAppLoader::loadProgress, kOnce);
+
     loader->load(mode == KPluginLoader::IgnoreFlowControl ? KPluginLoader::IgnoreFlowControl
                                                           : KPluginLoader::AcceptFlowControl);
 }
