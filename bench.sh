@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh default orvane-bench
-exec build/bin/orvane-bench --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+exec build/bin/orvane-bench --benchmark_repetitions=10 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving "$@"

@@ -35,6 +35,8 @@ void onFreshManagers(State &state, Mode mode, Work work)
     for (auto _ : state) {
         state.PauseTiming();
         world.emplace(mode, appCount(state));
+        // The allocator merges the last manager's freed blocks only at the next large request.
+        DoNotOptimize(QByteArray(100'000, Qt::Uninitialized));
         state.ResumeTiming();
         work(*world);
     }
