@@ -22,7 +22,7 @@ QJsonValue jsonArgument(const QString &text)
 {
     const QJsonArray values = QJsonDocument::fromJson('[' + text.toUtf8() + ']').array();
     if (values.size() != 1)
-        throw Failure{Failure::WrongUsage, "this is no JSON: " + text.simplified()};
+        throw Failure{Failure::WrongUsage, "this is no JSON: " + text};
     return values.first();
 }
 

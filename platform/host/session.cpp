@@ -58,7 +58,7 @@ QFunctionPointer Session::resolve(const char *name)
 {
     const QFunctionPointer function = library.resolve(name);
     if (!function)
-        throw Failure{Failure::NotLoaded, library.errorString().simplified()};
+        throw Failure{Failure::NotLoaded, library.errorString()};
     return function;
 }
 
