@@ -128,7 +128,7 @@ TEST_P(Load, TimeoutFailsTheLoadAndLateProgressStartsNothing)
     stockPlugin("p");
     makeApp("p");
     app->load(0, false);
-    fireTimer(app.get());
+    fireTimer(app.get(), kMinuteMs);
     EXPECT_THAT(heard, ElementsAre("failed"));
     EXPECT_THAT(eventTypes(), ElementsAre("load", "loadtimeout", "loadfail"));
 

@@ -158,7 +158,7 @@ TEST_F(QuickAccess, AnAnswerThatIsNoLongerAwaitedStoresNothing)
 {
     setQuickAccess({"a"});
     manager->updateAppConfig(AppMgr::QueryQuickAccessApp, "late");
-    fireTimer(manager.get());
+    fireTimer(manager.get(), kMinuteMs);
     setQuickAccess({"b"});
     EXPECT_EQ(pinned("u1"), QJsonArray{"b"});
     EXPECT_THAT(logged("query qucickAccess infos failed. requestId: {"), SizeIs(1));

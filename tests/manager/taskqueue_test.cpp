@@ -194,7 +194,7 @@ TEST_F(TaskQueue, UnansweredRequestIsDroppedAtItsDeadlineAndALateAnswerIgnored)
     manager->updateAppConfig(AppMgr::QueryAppInfoList, {});
     const QString second = manager->updateAppConfig(AppMgr::QueryAppInfoList, {});
 
-    fireTimer(manager.get());
+    fireTimer(manager.get(), kMinuteMs);
     ASSERT_TRUE(waitUntil([this] { return !answered.isEmpty(); }));
     EXPECT_THAT(answered, ElementsAre(second));
     EXPECT_THAT(logged("task dropped, no answer came"), SizeIs(1));

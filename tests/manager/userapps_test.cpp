@@ -160,7 +160,7 @@ TEST_F(UserApps, AnAnswerAfterTheDeadlineDoesNotEndAnotherFetch)
     appsReply.clear();
     manager->updateAppConfig(AppMgr::QueryUserApp, "u1");
     ASSERT_TRUE(waitUntil([this] { return server->requests.size() == 2; }));
-    fireTimer(manager.get());
+    fireTimer(manager.get(), kMinuteMs);
 
     server->handler = [this](const HttpServer::Request &request) {
         if (request.verb == "GET")

@@ -79,7 +79,7 @@ TEST_F(FrameworkRoute, FrameworkThatNeverAnswersFailsAtTheDeadlineAndMayBeRetrie
     launch("a");
     drainEvents();
     EXPECT_THAT(caller.results, IsEmpty());
-    fireTimer(manager->getAppRunner());
+    fireTimer(manager->getAppRunner(), kMinuteMs);
     EXPECT_THAT(caller.results, ElementsAre("a=2"));
 
     lumora::setup::setPluginFault("quenwick", PluginFault::None);

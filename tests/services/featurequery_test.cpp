@@ -32,7 +32,7 @@ public:
         settings.remove("");
         settings.setValue("requestDelayRngLU", INT_MAX);
         const QPointer<KDelayAsyncTask> query = startTasks();
-        fireTimer(query);
+        fireTimer(query, testing::Gt(0));
         return query;
     }
 

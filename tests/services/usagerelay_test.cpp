@@ -117,7 +117,7 @@ TEST_F(ShellExtRelay, SumsUpEachPassWhenAskedAndRepeatsAtItsInterval)
     store.setValue("testInfoC", 1);
     record(kLongAgo, "1", "{'x': '1'}");
     record("2024-01-02 10:00:00", "1", "{'x': '2'}");
-    fireTimer(startRelay());
+    fireTimer(startRelay(), 60 * kMinuteMs);
     pool->waitForDone();
     EXPECT_THAT(events(kSummary),
                 ElementsAre(json("{'count': '2', 'interval': '60', 'time': '" + kLongAgo + "'}"),
@@ -144,7 +144,7 @@ TEST_F(ShellExtRelay, PassesThatOverlapAndOutliveTheRelayPostEachRecordOnce)
     for (int i = 0; i < kPasses; ++i)
         pool->start([&gate] { gate.acquire(); });
     for (int i = 0; i < kPasses; ++i)
-        fireTimer(task);
+        fireTimer(task, 60 * kMinuteMs);
     relay.reset();
     gate.release(kPasses);
     pool->waitForDone();
@@ -202,17 +202,17 @@ TEST_F(SourceRelay, FindsWhatOtherProcessesWriteLater)
 {
     relay.startProcessing();
     writeStore("late", {"first|k:v"});
-    fireTimer(&relay);
+    fireTimer(&relay, 60 * kMinuteMs);
     drainEvents();
     EXPECT_THAT(relayed(), ElementsAre("first k=v time=long ago"));
 
     writeStore("late", {"second|k:v"});
-    fireTimer(relay.findChild<KInfoColRelayTaskV2 *>());
+    fireTimer(relay.findChild<KInfoColRelayTaskV2 *>(), 30 * kMinuteMs);
     EXPECT_THAT(relayed(), ElementsAre("first k=v time=long ago", "second k=v time=long ago"));
 
     drainEvents();
     writeStore("late", {"third|k:v"});
-    fireTimer(&relay);
+    fireTimer(&relay, 60 * kMinuteMs);
     EXPECT_THAT(relay.findChildren<KInfoColRelayTaskV2 *>(), SizeIs(1));
 }
 

@@ -65,7 +65,7 @@ QByteArray Fixture::update(AppMgr::TaskType type, const QVariant &args)
     return {};
 }
 
-void Fixture::fireTimer(QObject *owner)
+void Fixture::fireTimer(QObject *owner, const testing::Matcher<int> &intervalMs)
 {
     QList<QTimer *> running;
     for (QTimer *timer : owner->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -73,5 +73,6 @@ void Fixture::fireTimer(QObject *owner)
             running << timer;
     }
     ASSERT_THAT(running, SizeIs(1));
+    EXPECT_THAT(running.first()->interval(), intervalMs);
     QMetaObject::invokeMethod(running.first(), "timeout");
 }

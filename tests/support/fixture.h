@@ -12,6 +12,8 @@
 
 using lumora::setup::Service;
 
+inline constexpr int kMinuteMs = 60000;
+
 /// The smallest second-generation description, with more members for its two sections.
 QJsonObject appV2(const QString &appId, const QString &baseInfo = "{}",
                   const QString &runEnvInfo = "{}", const QString &schemes = "[]");
@@ -32,7 +34,8 @@ public:
     QByteArray update(AppMgr::TaskType type, const QVariant &args = {});
 
     /// Fires the one running timer among the children of `owner` now, as if its time had come.
-    static void fireTimer(QObject *owner);
+    /// That timer must be set to `intervalMs`.
+    static void fireTimer(QObject *owner, const testing::Matcher<int> &intervalMs);
 
     std::unique_ptr<OrvaneImpl> manager;
 };
