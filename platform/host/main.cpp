@@ -128,7 +128,6 @@ int main(int argc, char **argv)
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     KCoreApplication application(qtArgc, qtArgv);
-    application.setQuitOnLastWindowClosed(false);
 
     try {
         if (const Options options = parseOptions(argc, argv); options.help)

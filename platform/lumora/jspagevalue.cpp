@@ -2,6 +2,8 @@
 
 #include "kjsapiutil.h"
 
+#include <QScopedValueRollback>
+
 namespace lumora {
 namespace {
 
@@ -16,6 +18,7 @@ bool isData(const QJSValue &value)
 }
 
 /// Copies the data in a value. Unlike QJSValue::toVariant() it ends soon, whatever a page built.
+/// A getter can begin a snapshot within a snapshot: the two share their limits, and fail together.
 class Snapshot
 {
 public:
@@ -23,8 +26,10 @@ public:
     static QVariant of(QJSEngine &engine, const QJSValue &value)
     {
         Snapshot snapshot(engine);
-        const QVariant data = snapshot.copy(value, 0);
-        return snapshot.budget < 0 ? QVariant() : data;
+        if (depth == 0)
+            budget = kMaxValues;
+        const QVariant data = snapshot.copy(value);
+        return budget < 0 ? QVariant() : data;
     }
 
 private:
@@ -36,21 +41,22 @@ private:
     {
     }
 
-    QVariant copy(const QJSValue &value, int depth)
+    QVariant copy(const QJSValue &value)
     {
         budget = depth > kMaxDepth ? -1 : budget - 1;
         if (isPrimitive(value))
             return value.toVariant();
-        if (!isData(value))
+        if (!isData(value) || budget < 0)
             return {};
 
+        const QScopedValueRollback deeper(depth, depth + 1);
         const QJSValue keys = keysOf.call({value});
         const quint32 count = keys.property("length").toUInt();
         QVariantList elements;
         QVariantMap members;
         for (quint32 i = 0; i < count && budget >= 0; ++i) {
             const QString key = keys.property(i).toString();
-            const QVariant member = copy(value.property(key), depth + 1);
+            const QVariant member = copy(value.property(key));
             if (value.isArray())
                 elements << member;
             else if (member.isValid())
@@ -59,8 +65,9 @@ private:
         return value.isArray() ? QVariant(elements) : members;
     }
 
+    static inline int depth = 0;
+    static inline int budget = 0;
     QJSValue keysOf;
-    int budget = kMaxValues;
 };
 
 } // namespace

@@ -94,8 +94,17 @@ HRESULT KJSPage::publish(IJSExtentionObject *object, const QString &name)
 QJSValue KJSPage::call(IJSExtentionObject &object, qint32 id, const KJSMethod &method,
                        const QJSValue &arguments)
 {
-    // The object gets the arguments as they come, however many, and judges them itself.
-    std::vector<KJSVariantData> values(arguments.property("length").toUInt());
+    // They may go on to a listener, and the engine puts those on its stack without a check.
+    constexpr quint32 kMaxArguments = 10000;
+
+    const quint32 count = arguments.property("length").toUInt();
+    if (count > kMaxArguments) {
+        engine->throwError(QJSValue::RangeError, "too many arguments");
+        return {};
+    }
+
+    // The object gets the arguments as they come, and judges them itself.
+    std::vector<KJSVariantData> values(count);
     for (quint32 i = 0; i < values.size(); ++i) {
         const qint32 type = i < method.parameters.size() ? method.parameters[i].type : VT_VARIANT;
         lumora::readPageValue(*engine, arguments.property(i), type, values[i]);

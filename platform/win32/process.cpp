@@ -23,6 +23,12 @@ DWORD copyOut(const std::wstring &text, LPWSTR buffer, DWORD size)
     return length;
 }
 
+/// Empty for the program itself, for which the dynamic linker keeps no name.
+const char *loadedNameOf(HMODULE module)
+{
+    return module ? reinterpret_cast<const link_map *>(module)->l_name : "";
+}
+
 } // namespace
 
 DWORD GetLastError()
@@ -44,14 +50,16 @@ BOOL GetModuleHandleExW(DWORD flags, LPCWSTR address, HMODULE *module)
 {
     Dl_info info;
     *module = nullptr;
-    return (flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)
-           && dladdr1(address, &info, reinterpret_cast<void **>(module), RTLD_DL_LINKMAP);
+    if (!(flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)
+        || !dladdr1(address, &info, reinterpret_cast<void **>(module), RTLD_DL_LINKMAP))
+        return FALSE;
+    return !(flags & GET_MODULE_HANDLE_EX_FLAG_PIN)
+           || dlopen(loadedNameOf(*module), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size)
 {
-    // The dynamic linker keeps no name for the program itself.
-    const char *name = module ? reinterpret_cast<const link_map *>(module)->l_name : "";
+    const char *name = loadedNameOf(module);
     const QFileInfo file(QFile::decodeName(*name ? name : "/proc/self/exe"));
     const std::wstring path = file.canonicalFilePath().toStdWString();
     return copyOut(path, buffer, size) < path.size() ? size : DWORD(path.size());

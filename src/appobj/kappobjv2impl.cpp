@@ -89,7 +89,7 @@ bool KAppObjv2Impl::checkAppOffline(const KAppContext &context)
     if (!title.isEmpty())
         dialog->setTitle(title);
     dialog->setContent(content);
-    connect(this, &QObject::destroyed, dialog, &QDialog::reject);
+    rejectAfterDestruction(dialog, this);
 
     logInfo(where("checkAppOffline"), "show app offline dialog. appId: %1, src: %2", id(),
             context.source);

@@ -158,7 +158,7 @@ void showOfflineNotice(KAppObjImpl *app, KAppContext &context)
     dialog->setCustomContentWidget(noticeView, 0, 0);
     dialog->setContent({});
     dialog->setFrameSize(KLiteContentDlg::MediumFrame);
-    QObject::connect(app, &QObject::destroyed, dialog, &QDialog::reject);
+    rejectAfterDestruction(dialog, app);
     execAndDelete(dialog);
 }
 

@@ -5,9 +5,21 @@
 #include <QDialog>
 #include <QPointer>
 
+void neverCountAsLastWindow(QWidget *window)
+{
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void rejectAfterDestruction(QDialog *dialog, const QObject *subject)
+{
+    // Queued: whoever hears of the closing may turn the event loop.
+    QObject::connect(subject, &QObject::destroyed, dialog, &QDialog::reject, Qt::QueuedConnection);
+}
+
 void execAndDelete(QDialog *dialog)
 {
     const QPointer<QDialog> survivor(dialog);
+    neverCountAsLastWindow(dialog);
     dialog->exec();
     delete survivor;
 }

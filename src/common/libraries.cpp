@@ -6,14 +6,26 @@
 
 #include <windows.h>
 
-QString moduleFilePath()
+/// Null when the system does not tell.
+static HMODULE thisModule(DWORD flag)
 {
     static const wchar_t addressInThisModule = 0;
-    constexpr DWORD flags =
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
 
     HMODULE module = nullptr;
-    if (!GetModuleHandleExW(flags, &addressInThisModule, &module))
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | flag, &addressInThisModule,
+                       &module);
+    return module;
+}
+
+bool pinModule()
+{
+    return thisModule(GET_MODULE_HANDLE_EX_FLAG_PIN);
+}
+
+QString moduleFilePath()
+{
+    const HMODULE module = thisModule(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT);
+    if (!module)
         return {};
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);

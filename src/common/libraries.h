@@ -2,6 +2,9 @@
 
 #include <QLibrary>
 
+/// Keeps this library loaded until the process ends, whoever unloads it.
+bool pinModule();
+
 /// The file that this library was loaded from; empty when the system does not tell.
 QString moduleFilePath();
 

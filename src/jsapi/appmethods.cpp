@@ -102,6 +102,9 @@ HRESULT runAppEx(const QVariantMap &options, KAppRunner &)
         fill("/app_params=%1", options["arguments"].toString()),
         fill("/src=%1", options["src"].toString()),
     };
+    // A command line ends a value at a NUL, which could make it the id of another app.
+    if (arguments.join(' ').contains(QChar::Null))
+        return kMethodFailed;
     const bool started = vantor::ashlock::KProcess::StartDetach(vantor::dirs::launchExePath(),
                                                                 arguments, {}, nullptr);
     return started ? S_OK : kMethodFailed;

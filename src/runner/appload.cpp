@@ -4,6 +4,7 @@
 
 #include "appobj/launchtiming.h"
 #include "appobj/loadlog.h"
+#include "common/dialogs.h"
 #include "common/log.h"
 #include "runner/vevezeridappshowconfigmgr.h"
 
@@ -49,11 +50,18 @@ void applyAppStyle(KAppLoadWindow *window, const QVariantMap &extends)
 
 void KAppRunnerImpl::startLoad(KAppObj *app, const TaskPtr &task)
 {
-    // Unique, as the task that this one replaces may have connected them.
-    constexpr auto kQueuedOnce = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
-    connect(app, &KAppObj::loadSuccess, this, &KAppRunnerImpl::onAppLoadSuccess, kQueuedOnce);
-    connect(app, &KAppObj::loadFailed, this, &KAppRunnerImpl::onAppLoadFailed, kQueuedOnce);
-    connect(app, &KAppObj::loadCanceled, this, &KAppRunnerImpl::onAppLoadCanceled, kQueuedOnce);
+    // A queued signal does not say whose load it ends, so the task notes the end as it happens.
+    const auto listen = [&](auto signal, LoadEnd end, auto slot) {
+        connect(app, signal, this, [watched = task.toWeakRef(), end] {
+            if (const TaskPtr waiting = watched.lock())
+                waiting->noteLoadEnd(end);
+        });
+        connect(app, signal, this, slot, Qt::QueuedConnection);
+    };
+    app->disconnect(this); // from the task that this one replaces
+    listen(&KAppObj::loadSuccess, LoadEnd::Success, &KAppRunnerImpl::onAppLoadSuccess);
+    listen(&KAppObj::loadFailed, LoadEnd::Failure, &KAppRunnerImpl::onAppLoadFailed);
+    listen(&KAppObj::loadCanceled, LoadEnd::Cancellation, &KAppRunnerImpl::onAppLoadCanceled);
 
     if (task->launchMode != Background && task->launchMode != Silent)
         showAppLoadProgressWnd(app, *task);
@@ -69,6 +77,7 @@ void KAppRunnerImpl::showAppLoadProgressWnd(KAppObj *app, KAppRunTask &task) con
 
     auto *window = new KAppLoadWindow(nullptr, app, task.ctx->source, task.ctx->parentWidget);
     task.loadWindow = window;
+    neverCountAsLastWindow(window);
     window->setExtendContent(showConfig->showIcon(), showConfig->showText(task.appId));
     window->init();
     window->setAutoShowFailedMode(task.launchMode == Normal);
@@ -80,19 +89,23 @@ void KAppRunnerImpl::showAppLoadProgressWnd(KAppObj *app, KAppRunTask &task) con
         window->showWnd();
 }
 
-KAppRunnerImpl::TaskPtr KAppRunnerImpl::acceptLoadSignal(const char *where, const char *operation)
+KAppRunnerImpl::TaskPtr KAppRunnerImpl::acceptLoadSignal(LoadEnd end, const char *where,
+                                                         const char *operation)
 {
     const auto *app = qobject_cast<KAppObj *>(sender());
-    // When the app is loading, this is the end of an earlier load, and another signal will follow.
-    if (!app || app->isLoading())
+    if (!app)
         return {};
-    logPlain(fill("%1 receive notify", where));
-    app->disconnect(this);
 
     // Not by id: the catalogue may list an app under another id than its description gives.
     const auto found = std::find_if(tasks.cbegin(), tasks.cend(),
                                     [app](const TaskPtr &task) { return task->app == app; });
     const TaskPtr task = found == tasks.cend() ? nullptr : *found;
+    // The end of another load than the task's, whose own signal will follow.
+    if (isWaiting(task) && task->loadEnd != end)
+        return {};
+
+    logPlain(fill("%1 receive notify", where));
+    app->disconnect(this);
 
     // A request that found the app loaded may have overtaken the queued signal.
     if (!isWaiting(task)) {
@@ -108,7 +121,8 @@ void KAppRunnerImpl::onAppLoadSuccess()
     constexpr char kOperation[] = "app runner load specific app object success";
 
     auto *app = qobject_cast<KAppObj *>(sender());
-    const TaskPtr task = acceptLoadSignal("KAppRunnerImpl::onAppLoadSuccess", kOperation);
+    const TaskPtr task =
+        acceptLoadSignal(LoadEnd::Success, "KAppRunnerImpl::onAppLoadSuccess", kOperation);
     if (!task)
         return;
     markLaunchStage(task->ctx->switches, app, DownloadApp);
@@ -126,7 +140,8 @@ void KAppRunnerImpl::onAppLoadFailed()
 {
     constexpr char kOperation[] = "app runner load specific app object failed";
 
-    const TaskPtr task = acceptLoadSignal("KAppRunnerImpl::onAppLoadFailed", kOperation);
+    const TaskPtr task =
+        acceptLoadSignal(LoadEnd::Failure, "KAppRunnerImpl::onAppLoadFailed", kOperation);
     if (!task)
         return;
     task->monitor(kOperation, LoadAppFailed);
@@ -141,7 +156,8 @@ void KAppRunnerImpl::onAppLoadCanceled()
 {
     constexpr char kOperation[] = "app runner load specific app object cancel";
 
-    const TaskPtr task = acceptLoadSignal("KAppRunnerImpl::onAppLoadCanceled", kOperation);
+    const TaskPtr task =
+        acceptLoadSignal(LoadEnd::Cancellation, "KAppRunnerImpl::onAppLoadCanceled", kOperation);
     if (!task)
         return;
     task->monitor(kOperation, LoadAppCanceled);

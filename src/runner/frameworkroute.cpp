@@ -15,12 +15,15 @@
 #include <QLibrary>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr char kFrameworkPlugin[] = "quenwick";
 constexpr char kFrameworkLauncher[] = "appframework";
 constexpr char kLoadFramework[] = "app runner load quenwick";
-constexpr int kFrameworkDeadlineMs = 60000;
+/// How long the framework's load may go without progress while an app waits for it.
+constexpr int kFrameworkSilenceMs = 60000;
 
 } // namespace
 
@@ -36,11 +39,15 @@ void KAppRunnerImpl::setUpFramework()
 
     // A loader may never answer, and no app object times this load.
     frameworkDeadline = new QTimer(this);
-    frameworkDeadline->setInterval(kFrameworkDeadlineMs);
     connect(frameworkDeadline, &QTimer::timeout, this, [this] {
         frameworkLoader->cancel();
         onFramePluginFailed();
     });
+    connect(frameworkLoader, &KPluginLoader::loadProgress, this,
+            [this, last = 0.0](double progress) mutable {
+                if (std::exchange(last, progress) != progress && frameworkDeadline->isActive())
+                    frameworkDeadline->start(kFrameworkSilenceMs);
+            });
 
     const KPluginManager *plugins = KPluginManager::getInstance();
     if (!plugins || !vantor::quillon::support("LoadQuenwick"))
@@ -89,8 +96,7 @@ void KAppRunnerImpl::_runByFramework(KAppObj *app, const TaskPtr &task)
         runTask(app, task, "app runner run by quenwick in plugin");
     } else {
         task->waitsForFramework = true;
-        if (!frameworkDeadline->isActive())
-            frameworkDeadline->start();
+        frameworkDeadline->start(kFrameworkSilenceMs);
         if (!frameworkLoader->isLoading()) {
             task->monitor(kOperation, "success, load quenwick");
             frameworkLoader->load(KPluginLoader::IgnoreFlowControl);

@@ -67,8 +67,8 @@ private:
     // appload.cpp
     void startLoad(KAppObj *app, const TaskPtr &task);
     void showAppLoadProgressWnd(KAppObj *app, KAppRunTask &task) const;
-    /// Stops listening to the app that sent a load signal, and gives the task that waited for it.
-    TaskPtr acceptLoadSignal(const char *where, const char *operation);
+    /// Gives the task that waited for this load signal, and stops listening to its app.
+    TaskPtr acceptLoadSignal(LoadEnd end, const char *where, const char *operation);
 
     // frameworkroute.cpp
     void setUpFramework();

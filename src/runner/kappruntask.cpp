@@ -30,6 +30,13 @@ void KAppRunTask::notifyLaunchResult(KAppRunner::AppLaunchResult result) const
     }
 }
 
+void KAppRunTask::noteLoadEnd(LoadEnd end)
+{
+    // An earlier listener may answer a cancellation with a load that ends, and is heard of, first.
+    if (loadEnd == LoadEnd::None || end == LoadEnd::Cancellation)
+        loadEnd = end;
+}
+
 void KAppRunTask::showAppLoadFailed() const
 {
     if (loadWindow)

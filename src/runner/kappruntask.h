@@ -10,6 +10,8 @@
 
 class KAppLoadWindow;
 
+enum class LoadEnd { None, Success, Failure, Cancellation };
+
 /// One launch, from the moment it has passed its checks to its end. The runner shares it with the
 /// step that is under way, so it outlives a runner that is deleted in mid-step. GUI thread.
 struct KAppRunTask
@@ -25,6 +27,7 @@ struct KAppRunTask
     /// Calls the receiver, if it still exists. It may delete the runner, or launch again.
     void notifyLaunchResult(KAppRunner::AppLaunchResult result) const;
 
+    void noteLoadEnd(LoadEnd end);
     void showAppLoadFailed() const;
     void closeLoadWindow();
 
@@ -35,6 +38,8 @@ struct KAppRunTask
     KAppRunner::AppLaunchMode launchMode = KAppRunner::Normal;
     QPointer<KAppLoadWindow> loadWindow;
     QString launcherType;
+    /// How the load that this task waits for has ended, whatever the app has done since.
+    LoadEnd loadEnd = LoadEnd::None;
     /// Decided at the request: the app's description may change during the wait.
     bool waitsForFramework = false;
     /// The app's run() has been called: the task no longer waits for any load.

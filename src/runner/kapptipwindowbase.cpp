@@ -1,5 +1,7 @@
 #include "runner/kapptipwindowbase.h"
 
+#include "common/dialogs.h"
+
 #include <lumora/klitestyle.h>
 
 #include <QLabel>
@@ -10,6 +12,7 @@
 KAppTipWindowBase::KAppTipWindowBase(QWidget *parent) : KAppTipWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    neverCountAsLastWindow(this);
     initUI();
 }
 

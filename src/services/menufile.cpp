@@ -7,18 +7,26 @@
 #include <QXmlStreamReader>
 
 /// A document's tree is walked and freed by recursion, so a deep one would exhaust the stack.
-static bool isNestedTooDeeply(const QByteArray &xml)
+static bool isWellFormedAndShallow(const QByteArray &xml)
 {
     constexpr int kMaxDepth = 256;
 
     int depth = 0;
     QXmlStreamReader reader(xml);
-    reader.setNamespaceProcessing(false); // as the document does, or a prefix could end the scan
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd() && depth <= kMaxDepth) {
         reader.readNext();
         depth += int(reader.isStartElement()) - int(reader.isEndElement());
     }
-    return depth > kMaxDepth;
+    return !reader.hasError() && depth <= kMaxDepth;
+}
+
+/// Built by the parser that has checked it: the document's own might see another tree.
+static bool readDocument(const QByteArray &xml, QDomDocument &document)
+{
+    QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
+    return isWellFormedAndShallow(xml) && document.setContent(&reader, false);
 }
 
 /// Only what has no child nodes is a menu item.
@@ -45,11 +53,8 @@ QStringList parseShellExtXml(const QString &path)
         logInfo(where, "file not exist, filePath: %1", path);
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray xml = file.readAll();
     QDomDocument document;
-    if (isNestedTooDeeply(xml) || !document.setContent(xml))
+    if (!file.open(QIODevice::ReadOnly) || !readDocument(file.readAll(), document))
         return {};
 
     QStringList ids;

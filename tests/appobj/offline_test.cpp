@@ -150,8 +150,9 @@ TEST_F(Offline, DialogAndRunEndWhenTheManagerIsDestroyedMeanwhile)
     for (const bool firstGeneration : {true, false}) {
         startOld();
         duringNextDialog([this](QDialog *dialog) {
-            manager->unInit();
-            manager.reset();
+            destroyManager();
+            EXPECT_TRUE(dialog->isVisible()) << "whoever hears it close would find half a manager";
+            drainEvents();
             EXPECT_TRUE(dialog->isHidden());
         });
         EXPECT_FALSE(

@@ -1,6 +1,7 @@
 #include "support/inprocess.h"
 #include "support/testing.h"
 
+#include <lumora/kasynctask.h>
 #include <lumora/orvane.h>
 #include <lumora/setup.h>
 #include <vantor/setup.h>
@@ -54,6 +55,23 @@ TEST_F(Exports, KeepOneManagerAtATimeThroughSeveralLives)
         EXPECT_FALSE(QFile::exists(":/applist.json"));
         destroy();
     }
+}
+
+TEST_F(Exports, LeaveNothingDanglingWhenTheHostUnloadsTheLibrary)
+{
+    installApps({json("{'id': 'notes'}")});
+    create();
+    Orvane *facade = Orvane::getInstance();
+    // These leave a parse task, a search task and the removal manager with the host.
+    facade->init();
+    facade->search("notes", {}, AppMgr::appCenter);
+    facade->getAppRunner();
+    facade->unInit();
+    destroy();
+
+    EXPECT_TRUE(library.unload());
+    EXPECT_TRUE(waitUntil(
+        [this] { return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>(); }));
 }
 
 TEST_F(Exports, DestroyAManagerThatStillWaitsToLoad)

@@ -172,6 +172,8 @@ TEST_F(ScriptApi, RunAppExKeepsEachValueOneArgument)
 
     // The system refuses so long a command line.
     EXPECT_EQ(page.eval("appmgr.runAppEx({src: 'x'.repeat(1 << 22)})"), "!");
+    for (const QString key : {"appId", "arguments", "src"})
+        EXPECT_EQ(page.eval("appmgr.runAppEx({" + key + ": 'notes\\0x'})"), "!") << qPrintable(key);
 }
 
 TEST_F(ScriptApi, AnyValueInAnyPositionGivesAResultOrAStatedError)
@@ -211,6 +213,31 @@ TEST_F(ScriptApi, AnyValueInAnyPositionGivesAResultOrAStatedError)
     )js");
     EXPECT_EQ(page.printed.last(),
               R"(["appObj is null","empty appId","empty json","empty name","invalid options"])");
+}
+
+TEST_F(ScriptApi, CallsThatWouldExhaustAStackGiveAnError)
+{
+    startWithNotes();
+    Page page;
+    page.run(R"js(
+        var calling = (depth, getter) => {
+            let options = {get left() { getter(options); }, get right() { getter(options); }};
+            while (--depth > 0)
+                options = {appId: 'notes', arguments: options};
+            return options;
+        };
+        appmgr.addEventListener('count', (...all) => print(all.length));
+    )js");
+    expectAnswers(page,
+                  {
+                      {"runApp(calling(60, appmgr.runApp))", "!empty json"},
+                      {"runApp(calling(1, appmgr.runApp))", "!empty json"},
+                      {"runApp(calling(60, () => appmgr.checkAppIsValid('x')))", "null"},
+                      {"dispatchEvent(...Array(400000).fill('count'))", "!too many arguments"},
+                      {"dispatchEvent(...Array(10000).fill('count'))", "null"},
+                  });
+    EXPECT_THAT(runner.requests, SizeIs(1));
+    EXPECT_THAT(page.printed, ElementsAre("9998"));
 }
 
 TEST_F(ScriptApi, AnEventReachesOtherPagesOnlyWhenItsFlagIsFalse)

@@ -1,5 +1,9 @@
 #include "runner/launchfixture.h"
 
+#include <lumora/kpluginmanager.h>
+
+#include <QTimer>
+
 namespace {
 
 using lumora::setup::PluginFault;
@@ -86,6 +90,33 @@ TEST_F(FrameworkRoute, FrameworkThatNeverAnswersFailsAtTheDeadlineAndMayBeRetrie
     launch("a");
     ASSERT_TRUE(waitForResults(2));
     EXPECT_THAT(caller.results, ElementsAre("a=2", "a=1"));
+}
+
+TEST_F(FrameworkRoute, DeadlineBeginsAnewWithProgressAndWithEachAppThatWaits)
+{
+    lumora::setup::setPluginFault("quenwick", PluginFault::NeverAnswers);
+    start();
+    const auto report = [](double progress) {
+        emit KPluginManager::getInstance()->getPlugin("quenwick")->loadProgress(progress);
+    };
+    auto *deadline = manager->getAppRunner()->findChild<QTimer *>();
+    const auto renews = [deadline](const std::function<void()> &event) {
+        deadline->setInterval(1); // as if its minute were nearly over
+        event();
+        return deadline->interval() == kMinuteMs;
+    };
+
+    launch("inside");
+    drainEvents();
+    report(0.1);
+    EXPECT_FALSE(deadline->isActive()) << "nobody waits for the framework alone";
+
+    launch("a");
+    EXPECT_TRUE(renews([&] { report(0.2); }));
+    EXPECT_FALSE(renews([&] { report(0.2); }));
+    EXPECT_TRUE(renews([this] { launch("b"); }));
+    fireTimer(manager->getAppRunner(), kMinuteMs);
+    EXPECT_THAT(caller.results, ElementsAre("a=2", "b=2"));
 }
 
 TEST_F(FrameworkRoute, AppWhoseDescriptionChangesDuringTheWaitStillRuns)

@@ -331,6 +331,50 @@ TEST_F(Launch, EndOfAnEarlierLoadDoesNotEndTheLaunchThatFollowedIt)
     EXPECT_THAT(caller.results, ElementsAre("fetched=1"));
 }
 
+TEST_F(Launch, EndOfALoadDoesNotEndTheLaunchThatOneOfItsListenersBegan)
+{
+    start();
+    KAppObj *app = manager->getApp("fetched");
+    QObject::connect(app, &KAppObj::loadCanceled, [this] { launch("fetched"); });
+    launch("fetched", KAppRunner::Background);
+    app->cancelLoad();
+
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_THAT(caller.results, ElementsAre("fetched=1"));
+}
+
+TEST_F(Launch, EndsWithItsOwnLoadThoughAListenerLoadsAgain)
+{
+    const struct
+    {
+        const char *app;
+        void (KAppObj::*end)();
+        bool onlyLocal; // such a load ends within the listener
+        const char *result;
+    } cases[] = {
+        {"needy", &KAppObj::loadCanceled, false, "needy=3"},
+        {"local", &KAppObj::loadCanceled, true, "local=3"},
+        {"fetched", &KAppObj::loadFailed, false, "fetched=2"},
+    };
+    start();
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.app);
+        caller.results.clear();
+        KAppObj *app = manager->getApp(row.app);
+        const QObject listener;
+        QObject::connect(app, row.end, &listener, [&] { app->load(1, row.onlyLocal); });
+
+        launch(row.app);
+        if (row.end == &KAppObj::loadCanceled)
+            app->cancelLoad();
+        else
+            lumora::setup::setPluginFault("remote", PluginFault::Fails);
+        ASSERT_TRUE(waitForResults(1));
+        EXPECT_THAT(caller.results, ElementsAre(row.result));
+    }
+    EXPECT_THAT(entered(), IsEmpty());
+}
+
 TEST_F(Launch, MappedAppRunsInPlaceOfTheRequestedOneAndOnlyOnce)
 {
     start();
@@ -438,6 +482,31 @@ TEST_F(Launch, ManagerMayGoAtAnyPoint)
         EXPECT_THAT(loadWindows(), IsEmpty());
         EXPECT_THAT(openSections(), IsEmpty());
     }
+}
+
+TEST_F(Launch, NoWindowCountsAsTheHostsLast)
+{
+    vantor::setup::setSupport("OrvaneShowUpdateTips");
+    lumora::setup::signIn({"u1", 1, {}});
+    startWith(R"([{'id': 'plain'}, {'id': 'fetched', 'plugin_name': 'remote'},
+                  {'id': 'business', 'allowAccountList': [2]},
+                  {'id': 'retiring', 'offline': {'needOffline': true}}])");
+    const QSignalSpy lastClosed(&application, &QGuiApplication::lastWindowClosed);
+    QTimer user;
+    user.callOnTimeout([this] {
+        QApplication::closeAllWindows();
+        if (caller.results.size() == 2 && !lumora::setup::isAnyPluginLoading())
+            application.quit();
+    });
+    user.start();
+
+    // Qt looks for the last window only while exec() runs.
+    for (const char *appId : {"plain", "fetched", "business", "unknown", "retiring"})
+        QTimer::singleShot(0, &caller, [this, appId] { launch(appId); });
+    application.exec();
+
+    EXPECT_THAT(lastClosed, IsEmpty());
+    EXPECT_THAT(entered(), testing::UnorderedElementsAre("plain", "retiring"));
 }
 
 TEST_F(Launch, ManagerMayGoDuringAModalNotice)

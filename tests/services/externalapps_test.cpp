@@ -93,14 +93,22 @@ TEST_F(ExternalApps, MutexWhoseHolderDiedIsTakenAndReleased)
 TEST_F(ExternalApps, MenuFileGivesTheAppsOfItsItemsInOrder)
 {
     const QByteArray deep = QByteArray("<x:m>").repeated(100'000);
+    const QByteArray deepMenu = deep + "<i appId='no'/>" + QByteArray("</x:m>").repeated(100'000);
     const std::pair<QByteArray, QStringList> cases[] = {
         {"<m><i appId='a' dependapps='b||c|a'/><i appId='A'/></m>", {"a", "b", "c", "A"}},
         {"<m appId='no'><s appId='no'><i appId='a'/></s><!-- --><i appId='b'/></m>", {"a", "b"}},
         {"<m><i appId='no'>text</i><i appId=''/></m>", {}},
+        {"<?xml version='1.0' encoding='latin1'?>\n<x:m>\n<i appId='\xe9&amp;'>\n</i></x:m>",
+         {"é&"}},
         {"<m><i appId='no'/>", {}},
         {"", {}},
         {deep, {}},
-        {deep + "<i appId='no'/>" + QByteArray("</x:m>").repeated(100'000), {}},
+        {deepMenu, {}},
+        // A lenient parser would read on where a strict one has stopped looking.
+        {"<?xml version='1.1'?>" + deepMenu, {}},
+        {"<m a='1' a='2'>" + deepMenu + "</m>", {}},
+        {"<m>&nbsp;" + deepMenu + "</m>", {}},
+        {"<!DOCTYPE m [<!ENTITY deep \"" + deepMenu + "\">]><m>&deep;</m>", {}},
     };
     for (const auto &[xml, appIds] : cases) {
         writeFile(home("menu.xml"), xml);

@@ -11,7 +11,6 @@ public:
     InProcessHost()
     {
         QCoreApplication::setApplicationName("ruv");
-        QGuiApplication::setQuitOnLastWindowClosed(false);
         useInThisProcess();
     }
 
