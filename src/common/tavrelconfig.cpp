@@ -41,7 +41,8 @@ bool buildTavrelUrl(QString &iconCenter, QString &iconNav, QString &url)
     if (domain.isEmpty())
         return false;
 
-    const QString webPath = domain.left(domain.lastIndexOf('/')); // all of it without a slash
+    const bool hasPath = domain.count('/') > (domain.contains("://") ? 2 : 0);
+    const QString webPath = hasPath ? domain.left(domain.lastIndexOf('/')) : domain;
     for (QString *text : {&iconCenter, &iconNav, &url})
         text->replace("{{webpath}}", webPath);
     return true;

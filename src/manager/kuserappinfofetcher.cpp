@@ -72,10 +72,11 @@ QString KUserAppInfoFetcher::requestUserApps(const QString &userId)
 
 void KUserAppInfoFetcher::onRequestFinished(const opensdk::RequestTask &task)
 {
-    const bool ok = task.errorInfo.code == 0;
+    // After a change of account the login's cookie and the apps would be the previous user's.
+    const bool ok = task.errorInfo.code == 0 && isSignedInAs(task.params["userId"].toString());
     if (task.requestType != AppLogin) {
         emit userAppInfoFetched(ok, task.params["taskId"].toString(),
-                                QJsonObject::fromVariantMap(task.result));
+                                ok ? QJsonObject::fromVariantMap(task.result) : QJsonObject());
     } else if (!ok || !continueAfterLogin(task)) {
         emit userAppInfoFetched(false, fetchIdOf(task.taskId), {});
     }

@@ -39,7 +39,8 @@ void OrvaneImpl::queryTavrelConfig()
 
     const QByteArray cookie = loginCookie();
     const QString domain = tavrelDomainUrl();
-    if (domain.isEmpty() || cookie.isEmpty())
+    // Qt would send a line break as it is, and so begin another header.
+    if (domain.isEmpty() || cookie.isEmpty() || cookie.contains('\r') || cookie.contains('\n'))
         return;
 
     QNetworkRequest request(domain + "/api/v4/tavrel/entry");

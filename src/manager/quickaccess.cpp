@@ -3,6 +3,7 @@
 
 #include "manager/orvaneimpl.h"
 
+#include "common/account.h"
 #include "common/host.h"
 #include "common/log.h"
 #include "manager/quickaccesscall.h"
@@ -42,6 +43,13 @@ struct UserSettings : vantor::KPluginsSettings
         beginGroup(idToSettingsName(userId));
     }
 };
+
+/// The cloud service answers for whoever is signed in, not for whom it is asked about.
+bool isAnotherUserSignedIn(const QString &userId)
+{
+    const QString signedIn = currentSorelUserId();
+    return !userId.isEmpty() && !signedIn.isEmpty() && signedIn != userId;
+}
 
 bool hasWideTexts(const GetQuickAccessListResult &result)
 {
@@ -95,7 +103,9 @@ bool OrvaneImpl::queryQuickAccessApps(const ConfigTask &task)
     logInfo("OrvaneImpl::queryQuickAccessApps", "%1. userId: %2, requestId: %3, queryId: %4",
             migrated ? "query local quickAccess infos" : "query quickAccess infos", userId,
             requestId, task.queryId);
-    beginRequest(requestId, {{"args", userId}, {"queryId", task.queryId}});
+    beginRequest(requestId, {{"args", userId},
+                             {"queryId", task.queryId},
+                             {"anotherUser", isAnotherUserSignedIn(userId)}});
     return true;
 }
 
@@ -127,8 +137,10 @@ void OrvaneImpl::onGetQuickAccessList(bool ok, const QString &requestId,
     // speaks of a failure.
     const bool statusOk = result.status == 0;
     const QString userId = request->record["args"].toString();
+    const bool isTheirs =
+        !request->record["anotherUser"].toBool() && !isAnotherUserSignedIn(userId);
     QStringList appIds;
-    if (result.items.empty() ? ok && statusOk : ok || statusOk) {
+    if (isTheirs && (result.items.empty() ? ok && statusOk : ok || statusOk)) {
         const bool wide = hasWideTexts(result);
         for (const GetQuickAccessListResult::Item &item : result.items)
             appIds << appIdOf(item, wide);

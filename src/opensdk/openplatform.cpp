@@ -1,10 +1,11 @@
 #include "opensdk/openplatform.h"
 
-#include "common/json.h"
 #include "common/text.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
+
+#include <cmath>
 
 bool KOpenPlatNetworkProc::parseResponse(opensdk::RequestTask *task)
 {
@@ -13,7 +14,7 @@ bool KOpenPlatNetworkProc::parseResponse(opensdk::RequestTask *task)
 
     const QString text = responseText(task->task);
     const auto document = QJsonDocument::fromJson(text.toUtf8());
-    const qint64 status = truncatedInteger(document["status"]);
+    const double status = std::trunc(document["status"].toDouble()); // may fit no integer
     // A proxy's error page must not pass for an answer. The login's answer is in its cookie.
     const bool readable = document.isObject() || text.isEmpty() || task->requestType == AppLogin;
     if (readable && status == 0) {
@@ -22,8 +23,9 @@ bool KOpenPlatNetworkProc::parseResponse(opensdk::RequestTask *task)
     }
 
     task->errorInfo.code = kRespondFailed;
-    task->errorInfo.message = fill("%3 respond failed, status = %1, respond = %2", status, text,
-                                   metaObject()->className());
+    task->errorInfo.message =
+        fill("%3 respond failed, status = %1, respond = %2", QString::number(status, 'f', 0), text,
+             metaObject()->className());
     return false;
 }
 

@@ -124,18 +124,22 @@ TEST_F(LabelApp, TheWebPathEndsBeforeTheDomainsLastSlash)
 {
     for (const auto &[domain, url] :
          {std::pair("https://a/b/", "https://a/b/label"),
-          std::pair("https://a/b", "https://a/label"), std::pair("a", "a/label")}) {
+          std::pair("https://a/b", "https://a/label"), std::pair("a", "a/label"),
+          std::pair("https://a/", "https://a/label"), std::pair("https://a", "https://a/label"),
+          std::pair("http://a:8080", "http://a:8080/label")}) {
         lumora::setup::setDomain("securitydoc", domain);
         EXPECT_EQ(parseTavrelConfig(config()).value().url, url);
     }
 }
 
-TEST_F(LabelApp, NothingIsAskedWithoutACookieOrWhileItIsSwitchedOff)
+TEST_F(LabelApp, NothingIsAskedWithoutASoundCookieOrWhileItIsSwitchedOff)
 {
     startManager();
-    lumora::setup::signIn({"u1", 1, ""});
-    refresh();
-    EXPECT_FALSE(isAsking());
+    for (const char *cookie : {"", "sid=1\r\nX-Admin: 1", "sid=1\nX: 1", "sid=1\rX: 1"}) {
+        lumora::setup::signIn({"u1", 1, cookie});
+        refresh();
+        EXPECT_FALSE(isAsking()) << cookie;
+    }
 
     lumora::setup::signIn({"u1", 1, "sid=1"});
     vantor::setup::setSwitch("TavrelVersionFlag", "value", 0);

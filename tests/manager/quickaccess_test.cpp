@@ -104,6 +104,26 @@ TEST_F(QuickAccess, AFailedCallDoesNotMigrateTheUser)
     }
 }
 
+TEST_F(QuickAccess, AnotherUsersAnswerIsAFailure)
+{
+    const auto signIn = [](const char *userId) { lumora::setup::signIn({userId, 1, {}}); };
+    setQuickAccess({"of u2"});
+    for (const auto &[atCall, atAnswer] : {std::pair("u2", "u2"), {"u1", "u2"}, {"u2", "u1"}}) {
+        signIn(atCall);
+        const QSignalSpy answers(manager.get(), &OrvaneImpl::updateAppConfigFinished);
+        manager->updateAppConfig(AppMgr::QueryQuickAccessApp, "u1");
+        signIn(atAnswer);
+        ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); }));
+        EXPECT_EQ(answers[0][2], QByteArray("[]")) << atCall << atAnswer;
+        EXPECT_THAT(stored(), IsEmpty());
+    }
+
+    setQuickAccess({"of u1"});
+    EXPECT_EQ(pinned("u1"), QJsonArray{"of u1"});
+    signIn("u2");
+    EXPECT_EQ(pinned("u1"), QJsonArray{"of u1"}) << "migrated by now";
+}
+
 TEST_F(QuickAccess, TextsAreWideUnlessUtf8IsForced)
 {
     const GetQuickAccessListResult::Item narrow{"app", {{"appId", "笔记"}}};

@@ -129,6 +129,25 @@ TEST_F(UserApps, AreFetchedOnlyForTheSignedInUser)
     EXPECT_THAT(server->requests, IsEmpty());
 }
 
+TEST_F(UserApps, AFetchFailsOnceItsUserIsNoLongerSignedIn)
+{
+    const std::tuple<QByteArray, QString, int> cases[] = {
+        {"POST", "u2", 1}, {"POST", "", 1}, {"GET", "u2", 2}};
+    for (const auto &[during, nextUser, requestCount] : cases) {
+        lumora::setup::signIn({"u1", 1, "sid=1"});
+        const int earlier = server->requests.size();
+        server->handler = [&, verb = during, userId = nextUser](const auto &request) {
+            if (request.verb == verb)
+                lumora::setup::signIn({userId, 1, "sid=2"});
+            return request.verb == "POST" ? loginReply : appsReply;
+        };
+        expectNoAnswer();
+        EXPECT_THAT(server->requests, SizeIs(earlier + requestCount));
+    }
+    EXPECT_THAT(manager->getListInfo("myApp"), IsEmpty());
+    EXPECT_EQ(manager->getApp("myApp_crm"), nullptr);
+}
+
 TEST_F(UserApps, AFailedFetchEndsTheTaskAndKeepsTheList)
 {
     update(AppMgr::QueryUserApp, "u1");

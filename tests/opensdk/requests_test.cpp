@@ -199,6 +199,8 @@ TEST_F(OpenSdk, TheOpenPlatformsRepliesAreJudgedByStatusAndShape)
         {UserAppsV2, "", 0, "{}"},
         {UserAppsV2, "{'status': 3}", 1000, "{}"},
         {UserAppsV2, "{'status': 40000000001}", 1000, "{}"},
+        {UserAppsV2, "{'status': 9223372036854775808}", 1000, "{}"},
+        {UserAppsV2, "{'status': -1e300}", 1000, "{}"},
         {UserAppsV2, "<html>", 1000, "{}"},
         {UserAppsV2, "[]", 1000, "{}"},
         {UserAppsV2, QByteArray(1, '\0'), 1000, "{}"},
