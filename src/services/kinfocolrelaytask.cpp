@@ -62,6 +62,8 @@ public:
         store.beginGroup(kShellExtGroup);
         const bool forceSummary = store.value("testInfoC").toInt() == 1;
         store.beginGroup("infoc");
+        if (!canRelayFrom(store))
+            return;
 
         if (forceSummary || isSampledOneInThousand())
             postSummary(store.childGroups());

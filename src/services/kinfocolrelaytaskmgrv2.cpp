@@ -71,7 +71,8 @@ KInfoColRelayTaskV2::KInfoColRelayTaskV2(QObject *parent, const QString &source)
 
 void KInfoColRelayTaskV2::process()
 {
-    relayTimeGroups(*settings, relayRecords);
+    if (canRelayFrom(*settings))
+        relayTimeGroups(*settings, relayRecords);
 }
 
 KInfoColRelayTaskMgrV2::KInfoColRelayTaskMgrV2(QObject *parent)

@@ -1,5 +1,7 @@
 #include "services/stores.h"
 
+#include "common/log.h"
+
 #include <QDateTime>
 
 QSettings *openNativeSettings(const QString &plugin, QObject *parent)
@@ -8,6 +10,15 @@ QSettings *openNativeSettings(const QString &plugin, QObject *parent)
         new QSettings(QSettings::NativeFormat, QSettings::UserScope, "Moxell", "Duvize", parent);
     settings->beginGroup("6.0/plugins/" + plugin);
     return settings;
+}
+
+bool canRelayFrom(const QSettings &store)
+{
+    const bool writable = store.isWritable();
+    if (!writable)
+        logWarning("canRelayFrom", "pass skipped, the store is not writable. group: %1",
+                   store.group());
+    return writable;
 }
 
 void relayTimeGroups(QSettings &store,

@@ -9,6 +9,10 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -37,6 +41,17 @@ public:
             lines << line.replace(kLongAgo, "long ago");
         }
         return lines;
+    }
+
+    /// Also gives up the privileges with which root would write all the same.
+    static void setWritable(const QString &path, bool writable)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+        ASSERT_EQ(syscall(SYS_capset, &header, none), 0);
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        ASSERT_TRUE(
+            QFile::setPermissions(path, writable ? readOnly | QFile::WriteOwner : readOnly));
     }
 };
 
@@ -152,6 +167,22 @@ TEST_F(ShellExtRelay, PassesThatOverlapAndOutliveTheRelayPostEachRecordOnce)
     EXPECT_EQ(relayed().size(), kRecords);
 }
 
+TEST_F(ShellExtRelay, SkipsItsPassesWhileTheStoreIsReadOnly)
+{
+    store.setValue("testInfoC", 1);
+    record(kLongAgo, "1", "{'x': '1'}");
+    store.sync();
+    setWritable(store.fileName(), false);
+    KInfoColRelayTask *task = startRelay();
+    EXPECT_THAT(records("events.jsonl"), IsEmpty());
+    EXPECT_THAT(logged("not writable"), SizeIs(1));
+
+    setWritable(store.fileName(), true);
+    fireTimer(task, 60 * kMinuteMs);
+    pool->waitForDone();
+    EXPECT_THAT(relayed(), SizeIs(1));
+}
+
 TEST_F(ShellExtRelay, CanBeDisabled)
 {
     QSettings("Moxell", "Duvize").setValue("6.0/plugins/orvane/DisableInfoCRelay", 1);
@@ -196,6 +227,26 @@ TEST_F(SourceRelay, DecodesRecordsAndDropsMalformedOnesAlone)
                 UnorderedElementsAre("ev k=v time=long ago", "打开 blank= k=新 time=long ago",
                                      "noisy k=v time=long ago"));
     EXPECT_THAT(vantor::KPluginsSettings(QSettings::UserScope).allKeys(), IsEmpty());
+}
+
+TEST_F(SourceRelay, PostsOnlyWhatItCanRemove)
+{
+    const QString file = home("settings/plugins.ini");
+    writeStore("shell", {"ev|k:v"});
+    setWritable(file, false);
+    relay.startProcessing();
+    drainEvents();
+    EXPECT_THAT(relayed(), IsEmpty());
+    EXPECT_THAT(logged("not writable"), SizeIs(1));
+
+    // A file that is writable in a folder that is not.
+    setWritable(file, true);
+    setWritable(home("settings"), false);
+    fireTimer(relay.findChild<KInfoColRelayTaskV2 *>(), 30 * kMinuteMs);
+    drainEvents();
+    setWritable(home("settings"), true);
+    EXPECT_THAT(relayed(), SizeIs(1));
+    EXPECT_EQ(readFile(file), "");
 }
 
 TEST_F(SourceRelay, FindsWhatOtherProcessesWriteLater)
