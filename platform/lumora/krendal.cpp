@@ -3,6 +3,7 @@
 #include "setup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -46,7 +47,8 @@ void lumora::setup::setRemoteProjectInited(int projectId, bool inited)
 // QFileSystemWatcher misses writes to the files of a watched folder, and takes quadratic time to
 // watch thousands of files one by one. One inotify watch for each project does neither.
 KRendal::KRendal(QObject *parent, const QString &remoteDir)
-    : QObject(parent), dir(remoteDir), changeFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    : QObject(parent), dir(remoteDir), changeFd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+      dirWatch(inotify_add_watch(changeFd, QFile::encodeName(dir), IN_CREATE | IN_MOVED_TO))
 {
     connect(new QSocketNotifier(changeFd, QSocketNotifier::Read, this), &QSocketNotifier::activated,
             this, &KRendal::readChanges);
@@ -82,9 +84,7 @@ QSharedPointer<KRendalDataEx> KRendal::getDataEx(qint64 projectId, qint64 module
 
 void KRendal::addWatch(qint64 projectId, qint64 moduleId, QObject *receiver, const QString &slot)
 {
-    const int watch = inotify_add_watch(changeFd, QFile::encodeName(projectDir(projectId)),
-                                        IN_CLOSE_WRITE | IN_MOVE | IN_DELETE);
-    watchedProjects.insert(watch, projectId);
+    watchProject(projectId);
     watches[{projectId, moduleId}].append({receiver, slot.mid(1).section('(', 0, 0).toUtf8()});
 }
 
@@ -130,14 +130,32 @@ void KRendal::readChanges()
         offset += sizeof(inotify_event) + event->len;
 
         const QByteArray name = event->len ? event->name : "";
-        bool isModule = name.endsWith(".json");
-        const qint64 moduleId = isModule ? name.chopped(5).toLongLong(&isModule) : 0;
-        if (!isModule)
-            continue;
-        const qint64 projectId = watchedProjects.value(event->wd);
-        for (const Watch &watch : watches.value({projectId, moduleId})) {
-            QMetaObject::invokeMethod(watch.receiver, watch.method, Q_ARG(qint64, projectId),
-                                      Q_ARG(qint64, moduleId));
+        if (event->wd != dirWatch) {
+            notifyWatchers(watchedProjects.value(event->wd), name);
+        } else if (const qint64 projectId = name.toLongLong()) {
+            // A new project's folder may hold modules before it can be watched.
+            watchProject(projectId);
+            for (const QString &fileName : QDir(projectDir(projectId)).entryList(QDir::Files))
+                notifyWatchers(projectId, fileName);
         }
+    }
+}
+
+void KRendal::watchProject(qint64 projectId)
+{
+    const int watch = inotify_add_watch(changeFd, QFile::encodeName(projectDir(projectId)),
+                                        IN_CLOSE_WRITE | IN_MOVE | IN_DELETE);
+    watchedProjects.insert(watch, projectId);
+}
+
+void KRendal::notifyWatchers(qint64 projectId, const QString &fileName)
+{
+    bool isModule = fileName.endsWith(".json");
+    const qint64 moduleId = isModule ? fileName.chopped(5).toLongLong(&isModule) : 0;
+    if (!isModule)
+        return;
+    for (const Watch &watch : watches.value({projectId, moduleId})) {
+        QMetaObject::invokeMethod(watch.receiver, watch.method, Q_ARG(qint64, projectId),
+                                  Q_ARG(qint64, moduleId));
     }
 }

@@ -51,9 +51,13 @@ private:
     QString projectDir(qint64 projectId) const;
     QJsonObject readModule(qint64 projectId, qint64 moduleId) const;
     void readChanges();
+    void watchProject(qint64 projectId);
+    void notifyWatchers(qint64 projectId, const QString &fileName);
 
     const QString dir;
     const int changeFd;
+    /// Tells of projects' folders as they appear.
+    const int dirWatch;
     QHash<int, qint64> watchedProjects;
     QHash<QPair<qint64, qint64>, QList<Watch>> watches;
 };

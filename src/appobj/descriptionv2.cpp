@@ -64,7 +64,7 @@ const QHash<QString, QString> &propertyPathMapV2()
 }
 
 /// Whether the section's build number differs from `stored`, which then takes it.
-bool takeNewBuild(const QJsonObject &section, qint64 &stored)
+bool takeNewBuild(const QJsonObject &section, std::optional<qint64> &stored)
 {
     const qint64 build =
         truncatedInteger(section[section.contains("build_id") ? "build_id" : "buildId"]);
@@ -160,6 +160,11 @@ QVariant KAppObjv2Impl::getProperty(const char *name, const QVariant &defaultVal
             return value;
     }
     return defaultValue;
+}
+
+QStringList KAppObjv2Impl::getPropertyList(const char *name) const
+{
+    return configTextList(getProperty(name));
 }
 
 QVariant KAppObjv2Impl::getActualCmd(const QString &action) const

@@ -3,6 +3,8 @@
 #include "appobj/kappobjbase.h"
 #include "appobj/registeredicons.h"
 
+#include <optional>
+
 class KAppSchemeImpl;
 
 /// An app of the second generation, described in the sections "baseInfo", "runEnvInfo" and
@@ -65,7 +67,7 @@ private:
     void parseSchemes(const QJsonArray &list);
     bool loadPluginRunInfo();
     QVariantMap pluginRunInfo() const;
-    QStringList getPropertyList(const char *name) const { return getProperty(name).toStringList(); }
+    QStringList getPropertyList(const char *name) const;
 
     IKAppLoader *creatLoaderObj(const QString &plugin, const QString &dll);
     /// Runs the app's offline announcement, if it has one; the app may be gone afterwards.
@@ -74,8 +76,8 @@ private:
     QVariantMap entrySwitches(QVariantMap switches) const;
 
     bool offlineDialogShowing = false;
-    qint64 baseBuildId = -1;
-    qint64 runEnvBuildId = -1;
+    std::optional<qint64> baseBuildId;
+    std::optional<qint64> runEnvBuildId;
     QString appId;
     QVariantMap properties;
     QVariantMap mergedExtends;

@@ -37,6 +37,13 @@ QString translateConfigText(const QString &text)
                                 : text;
 }
 
+QStringList configTextList(const QVariant &value)
+{
+    QStringList texts = value.toStringList();
+    texts.removeAll({});
+    return texts;
+}
+
 QString makeEntryId(const QString &appId, const QString &action)
 {
     return action.isEmpty() ? appId : appId + '&' + action;

@@ -9,6 +9,9 @@
 /// A text that begins with "@" is a translation key; any other stays as it is.
 QString translateConfigText(const QString &text);
 
+/// A value as a list of texts, of which none is empty. A single text is a list of one.
+QStringList configTextList(const QVariant &value);
+
 /// What names one action of an app: the app id, followed by "&" and the action when there is one.
 QString makeEntryId(const QString &appId, const QString &action);
 

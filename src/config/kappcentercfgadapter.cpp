@@ -34,7 +34,7 @@ QVariantMap buildEntryProperty(QVariantMap map, const KAppObj &app, const KAppSc
         {"appFlags", appFlagsOf(scheme)},
         {"appDesc", description.isEmpty() ? app.description() : description},
         {"enableSearch", scheme.getProperty("searchOpt.enableSearch", true).toBool()},
-        {"keywords", scheme.getProperty("searchOpt.searchKeywords").toStringList()},
+        {"keywords", configTextList(scheme.getProperty("searchOpt.searchKeywords"))},
         {"appCenterIcon", scheme.getPropertyString("appCenterIcon")},
         {"appStarIcon", scheme.getPropertyString("appStarIcon")},
         {"appSearchIcon", scheme.getPropertyString("appStarIcon")},

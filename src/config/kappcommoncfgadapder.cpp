@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -22,9 +23,10 @@ struct Placement
     bool absolute;
 };
 
-int clampedToInt(qint64 number)
+/// The nearest int for a number beyond its range; 0 for one within that has a fraction.
+int clampedToInt(double number)
 {
-    return int(std::clamp<qint64>(number, INT_MIN, INT_MAX));
+    return QJsonValue(std::clamp<double>(number, INT_MIN, INT_MAX)).toInt();
 }
 
 Entry createCommonEntry(const QJsonObject &json)
@@ -36,13 +38,14 @@ Entry createCommonEntry(const QJsonObject &json)
     return entry;
 }
 
-/// A step that is not understood is left out; one that lacks its type or its name ends the path.
+/// Empty unless the first step is an "id". A later step that is not understood is left out; one
+/// that lacks its type or its name ends the path.
 KAppCommandDelta::Path parsePosPath(const QJsonArray &posLevel)
 {
     KAppCommandDelta::Path path;
     for (int index = 0; index < posLevel.size(); ++index) {
         const QJsonObject step = posLevel[index].toObject();
-        if (step.isEmpty())
+        if (step.isEmpty() && index > 0)
             continue;
 
         const QString type = step["type"].toString().toLower();
@@ -73,13 +76,13 @@ std::optional<Placement> parsePlacement(const QString &posType, const QJsonObjec
             return Placement{{}, kTail, true};
         if (details["isInsertHead"].toBool())
             return Placement{{}, kHead, true};
-        return Placement{{}, details["absolutePos"].toInt(), true};
+        return Placement{{}, clampedToInt(details["absolutePos"].toDouble()), true};
     }
 
     const QJsonObject anchor = details["dependAnchor"].toObject();
     if (posType != "relative" || anchor.isEmpty())
         return std::nullopt;
-    const qint64 offset = anchor["offset"].toInt();
+    const double offset = anchor["offset"].toDouble();
     return Placement{anchor["anchor"].toString(),
                      clampedToInt(anchor["pos"] == "front" ? -offset : offset), false};
 }
@@ -115,7 +118,7 @@ Group &groupOf(QHash<qint64, QSharedPointer<Group>> &groups, qint64 id, const QJ
         group = QSharedPointer<Group>::create();
         group->setGroupId(id);
         group->setGroupName(json["groupName"].toString());
-        group->setMaxShowCount(clampedToInt(truncatedInteger(json["maxShowAppThreshold"])));
+        group->setMaxShowCount(clampedToInt(std::trunc(json["maxShowAppThreshold"].toDouble())));
     }
     return *group;
 }

@@ -41,6 +41,7 @@ void KRendalAppConfigMgr::init()
         emit notifyRnlInitFinished();
         return;
     }
+    awaitedClient = client;
     initTimer.start();
     client->subscribeProjectInit(kProjectId, this, [this](int projectId, bool available) {
         onRnlInitFinished(projectId, available);

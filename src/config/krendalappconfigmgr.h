@@ -25,6 +25,8 @@ public:
 
     /// Whether the service has initialised the project. Queries are answered before that too.
     bool isInited() const { return inited; }
+    /// Whether notifyRnlInitFinished() is still to come. Once false, this stays so.
+    bool isAwaitingInit() const { return !isInited() && awaitedClient; }
     /// An app's second-generation description; empty when there is none.
     QJsonObject getAppObj(const QString &appId);
 
@@ -79,6 +81,7 @@ private:
                                       const QString &requestId);
 
     bool inited = false;
+    QPointer<QObject> awaitedClient;
     QElapsedTimer initTimer;
     KRendalModuleIdListConfig *const moduleIdList;
     KRendalAppInfoConfig *const appInfo;

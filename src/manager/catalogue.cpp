@@ -4,6 +4,7 @@
 
 #include "appobj/kappobjimpl.h"
 #include "appobj/kappobjv2impl.h"
+#include "common/appconfig.h"
 #include "common/host.h"
 #include "common/log.h"
 #include "common/tavrelconfig.h"
@@ -32,7 +33,7 @@ private:
 
 QStringList scenesOf(const KAppObj &app)
 {
-    return app.getProperty("scenes").toStringList();
+    return configTextList(app.getProperty("scenes"));
 }
 
 bool keepsEveryFirstGenerationApp()
@@ -113,7 +114,6 @@ void OrvaneImpl::loadAppObjV2Info(const QString &appId)
     const QStringList scenes = scenesOf(*app);
     if (hostFlag("ignoreAppScene") || isInSceneFilter(scenes)) {
         apps.insert(appId, app);
-        addToScenes(appId, scenes);
         return;
     }
     logInfo(where, "app[%1] sceneList[%2] not include in sceneFilter[%3]", appId, scenes.join(','),
@@ -125,10 +125,27 @@ void OrvaneImpl::loadRemoteAppObjs()
 {
     if (remoteAppsBuilt)
         return;
-    remoteAppsBuilt = true;
-    for (const QString &appId : getRemoteAppIds())
+    bool admittedAny = false;
+    for (const QString &appId : getRemoteAppIds()) {
         loadAppObjV2Info(appId);
+        admittedAny = admittedAny || apps.contains(appId);
+    }
     rebuildSceneMap();
+    remoteAppsBuilt = admittedAny && !sceneApps.isEmpty();
+}
+
+KAppObj *OrvaneImpl::loadAppOnLookup(const QString &appId)
+{
+    loadAppObjV2Info(appId);
+    KAppObj *app = apps.value(appId);
+    if (!app || sceneApps.isEmpty())
+        return app; // the lists have yet to be built, and will take it in
+
+    if (remoteAppIds.contains(appId))
+        addToScenes(appId, scenesOf(*app));
+    else
+        unlistedAppIds << appId;
+    return app;
 }
 
 void OrvaneImpl::loadAppInfoObjs()
@@ -170,8 +187,9 @@ void OrvaneImpl::rebuildSceneMap()
 {
     sceneApps.clear();
     confirmedSceneApps.clear();
+    unlistedAppIds -= remoteAppIds;
     for (auto app = apps.cbegin(); app != apps.cend(); ++app) {
-        if (app.value()->checkIsValid())
+        if (app.value()->checkIsValid() && !unlistedAppIds.contains(app.key()))
             addToScenes(app.key(), scenesOf(*app.value()));
     }
 }
@@ -179,10 +197,8 @@ void OrvaneImpl::rebuildSceneMap()
 KAppObj *OrvaneImpl::getApp(const QString &appId)
 {
     KAppObj *app = apps.value(appId);
-    if (!app && onlineConfig) {
-        loadAppObjV2Info(appId);
-        app = apps.value(appId);
-    }
+    if (!app && onlineConfig)
+        app = loadAppOnLookup(appId);
     if (!app) {
         warnOnceOfMissingApp(appId);
         return nullptr;

@@ -16,7 +16,6 @@
 
 #include <lumora/kappiconloader.h>
 #include <lumora/kpluginmanager.h>
-#include <lumora/krendal.h>
 #include <lumora/orvane.h>
 #include <vantor/quillon.h>
 
@@ -112,7 +111,7 @@ bool OrvaneImpl::isPluginManagerReady()
 
 bool OrvaneImpl::isRemoteConfigReady()
 {
-    return getRendalAppConfigMgr()->isInited() || !KRendal::getInstance();
+    return !getRendalAppConfigMgr()->isAwaitingInit();
 }
 
 void OrvaneImpl::onPluginMgrLoadFinished()

@@ -165,6 +165,8 @@ private:
     void registerAppIconUrls(const KAppObjImpl *app);
     void loadAppObjV2Info(const QString &appId);
     void loadRemoteAppObjs();
+    /// Null when the app is not admitted.
+    KAppObj *loadAppOnLookup(const QString &appId);
     void loadAppInfoObjs();
     bool isInSceneFilter(const QStringList &scenes) const;
     void addToScenes(const QString &appId, const QStringList &scenes);
@@ -182,8 +184,10 @@ private:
     QHash<QString, QSet<QString>> confirmedSceneApps;
     QSet<QString> sceneFilter;
     QSet<QString> remoteAppIds;
-    /// Every app of `remoteAppIds` has been offered to `apps`.
+    /// Every app of `remoteAppIds` has been offered to `apps`, and not all of them in vain.
     bool remoteAppsBuilt = false;
+    /// Apps that only a lookup has brought in, after the lists were built. No scene lists them.
+    QSet<QString> unlistedAppIds;
     QMap<QString, QJsonObject> appInfos;
 
     // localcatalogue.cpp
@@ -280,6 +284,9 @@ private:
     QList<ConfigTask> activeTasks;
     /// Tasks that came before the remote configuration and the plugin manager were ready.
     QList<ConfigTask> pendingTasks;
+    /// Pages that were asked for before the start-up. They wait for its app ids, because a topic is
+    /// read once, and keeps only the entries of apps that are known by then.
+    QList<ConfigTask> earlyPageTasks;
     /// Empty while no answer is awaited.
     QString currentRequestId;
     QVariantMap currentTaskRecord;

@@ -18,13 +18,21 @@
 /// from the event loop, so that no number of tasks can exhaust the stack.
 constexpr int kMaxNestedTasks = 32;
 
+static bool hostOrdersStartup()
+{
+    return hostFlag("customLoadAppConfig");
+}
+
 void OrvaneImpl::queueStartupTasks()
 {
     activeTasks += std::exchange(pendingTasks, {});
     if (needsModuleIdListTask())
         activeTasks << makeModuleIdListTask();
-    if (!hostFlag("customLoadAppConfig"))
-        activeTasks += queuePresetTasks();
+
+    // The first preset task is the one for the app ids.
+    const QList<ConfigTask> presets =
+        hostOrdersStartup() ? QList<ConfigTask>() : queuePresetTasks();
+    activeTasks += presets.mid(0, 1) + std::exchange(earlyPageTasks, {}) + presets.mid(1);
     startupQueued = true;
 }
 
@@ -55,7 +63,9 @@ QString OrvaneImpl::updateAppConfig(AppMgr::TaskType type, const QVariant &args)
         tasks << makeModuleIdListTask();
     tasks << makeConfigTask(type, args, queryId, false);
 
-    if (isRemoteConfigReady() && isPluginManagerReady()) {
+    if (type == AppMgr::QueryPageInfo && !startupQueued && !hostOrdersStartup()) {
+        earlyPageTasks << tasks.last(); // the start-up asks for the module ids itself
+    } else if (isRemoteConfigReady() && isPluginManagerReady()) {
         if (startupQueued)
             activeTasks += std::exchange(pendingTasks, {});
         activeTasks += tasks;

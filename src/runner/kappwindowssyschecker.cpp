@@ -1,5 +1,9 @@
 #include "runner/kappwindowssyschecker.h"
 
+#include <QRegularExpression>
+
+#include <limits>
+
 #include <windows.h>
 
 static_assert(int(ConditionOperator::Equal) == VER_EQUAL
@@ -13,27 +17,34 @@ namespace {
 /// The test of one part of a version. The default is met by every system.
 struct VersionTest
 {
-    WORD number = 0;
+    double number = 0;
     ConditionOperator op = ConditionOperator::GreaterOrEqual;
 };
 
 std::optional<VersionTest> parseVersionTest(const QVariant &text)
 {
+    static const QRegularExpression decimal(R"(^\s*\+?[0-9]+\s*$)");
+
     const std::optional<ConditionValue> condition = parseConditionValue(text.toString());
-    bool isNumber = false;
-    const WORD number = condition ? condition->value.toUShort(&isNumber) : 0;
-    if (!isNumber)
+    if (!condition || !condition->value.contains(decimal))
         return std::nullopt;
-    return VersionTest{number, condition->op};
+    return VersionTest{condition->value.toDouble(), condition->op};
+}
+
+/// No system has the largest number that a field takes, so it compares as any larger one would.
+template <class Field>
+void setClamped(Field &field, double number)
+{
+    field = Field(qMin<double>(number, std::numeric_limits<Field>::max()));
 }
 
 bool isWindowsVersion(VersionTest major, VersionTest minor, VersionTest servicePack)
 {
     OSVERSIONINFOEXW wanted = {};
     wanted.dwOSVersionInfoSize = sizeof wanted;
-    wanted.dwMajorVersion = major.number;
-    wanted.dwMinorVersion = minor.number;
-    wanted.wServicePackMajor = servicePack.number;
+    setClamped(wanted.dwMajorVersion, major.number);
+    setClamped(wanted.dwMinorVersion, minor.number);
+    setClamped(wanted.wServicePackMajor, servicePack.number);
 
     ULONGLONG mask = VerSetConditionMask(0, VER_MAJORVERSION, BYTE(major.op));
     mask = VerSetConditionMask(mask, VER_MINORVERSION, BYTE(minor.op));

@@ -46,6 +46,17 @@ TEST_F(SecondGeneration, PropertiesAreReadByPathOrByFirstGenerationName)
     EXPECT_EQ(notes->property("isV2.0"), true);
 }
 
+TEST_F(SecondGeneration, EmptyTextIsAnEmptyList)
+{
+    const KAppObjv2Impl *notes =
+        app(appV2("a", "{'ruvEnv': {'category': '', 'lang': 'en', 'platform': ['', 'win']}}",
+                  "{'appClassify': {'dependPlugins': ''}}"));
+    EXPECT_THAT(notes->dependPlugins(), IsEmpty());
+    EXPECT_THAT(notes->envCategory(), IsEmpty());
+    EXPECT_THAT(notes->envLang(), ElementsAre("en"));
+    EXPECT_THAT(notes->envPlatform(), ElementsAre("win"));
+}
+
 TEST_F(SecondGeneration, ReadingStopsAtTheFirstSectionThatIsEmpty)
 {
     QJsonObject description = withSchemes("[{'schemeId': 1}]");
@@ -69,6 +80,11 @@ TEST_F(SecondGeneration, SectionIsReadAgainOnlyWithANewBuildNumber)
     EXPECT_EQ(notes->name(), "One");
     notes->updateAppJson(appV2("a", "{'appName': 'Three', 'buildId': 5}"));
     EXPECT_EQ(notes->name(), "Three");
+    EXPECT_EQ(notes->getProperty("k"), 1);
+
+    notes = app(appV2("a", "{'appName': 'One', 'buildId': -1}", "{'buildId': -1, 'k': 1}"));
+    notes->updateAppJson(appV2("a", "{'appName': 'Two', 'buildId': -1}"));
+    EXPECT_EQ(notes->name(), "One");
     EXPECT_EQ(notes->getProperty("k"), 1);
 }
 

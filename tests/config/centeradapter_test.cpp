@@ -20,7 +20,8 @@ public:
     {
         goOnline();
         publishApps({appV2("a", "{'appName': 'Alpha', 'appDesc': 'First'}", "{}", R"([
-            {'schemeId': 1, 'schemeType': 'appCenter', 'appFlags': 'new'},
+            {'schemeId': 1, 'schemeType': 'appCenter', 'appFlags': 'new',
+             'searchOpt': {'searchKeywords': ''}},
             {'schemeId': 12, 'schemeType': 'appCenter', 'action': 'free', 'appFlags': 'freelimited'},
             {'schemeId': 13, 'schemeType': 'ribbonTab', 'action': 'tab'},
             {'schemeId': 12345678, 'schemeType': 'appCenter', 'action': 'open', 'text': 'Open',
@@ -60,6 +61,7 @@ TEST_F(CenterAdapter, EntryCombinesItsConfigurationItsSchemeAndItsApp)
     EXPECT_EQ(plain["appDesc"], "First");
     EXPECT_EQ(plain["appFlags"], 0);
     EXPECT_EQ(plain["enableSearch"], true);
+    EXPECT_EQ(plain["keywords"], QStringList());
     EXPECT_EQ(adapter.getEntryById("a&free")->properties()["appFlags"], 4);
 }
 
@@ -125,6 +127,29 @@ TEST_F(CenterAdapter, EntryOfNoTopicIsMadeOnceOnDemand)
 
     EXPECT_FALSE(adapter.getEntry("a", "tab"));
     EXPECT_FALSE(adapter.getEntry("gone", {}));
+}
+
+TEST_F(CenterAdapter, PageThatIsAskedForDuringStartUpFindsItsApps)
+{
+    const QVariant page = QVariant::fromValue(AppMgr::EnvScenes("ruv", {"center"}));
+    vantor::setup::setSwitch("Orvane", "waitRnlInit", true);
+    for (const bool startUpWaits : {false, true}) {
+        lumora::setup::setPluginManagerLoaded(!startUpWaits);
+        manager.reset();
+        manager = std::make_unique<OrvaneImpl>(nullptr);
+        QObject::connect(manager.get(), &OrvaneImpl::initFinished, [&] {
+            manager->updateAppConfig(AppMgr::QueryPageInfo, page);
+            manager->updateAppConfig(AppMgr::QueryAppInfoList, {});
+            drainEvents();
+        });
+        manager->init();
+        lumora::setup::setPluginManagerLoaded(true);
+
+        ASSERT_TRUE(
+            waitUntil([this] { return !manager->getAppCenterTopicIdList("center").isEmpty(); }));
+        EXPECT_THAT(entryIdsOf(manager->getAppCenterTopicEntryList("topic_id_4")), ElementsAre("a"))
+            << startUpWaits;
+    }
 }
 
 TEST_F(CenterAdapter, ManagerHasThePageWhenItAnnouncesItAndEntriesOutliveIt)

@@ -147,6 +147,11 @@ TEST_F(CommonAdapter, PlacementDecidesTheDelta)
          "replace X 2"},
         {"relative", "'opt': 'insert', 'dependAnchor': {'offset': -2147483648, 'pos': 'front'}",
          "insert  2147483647"},
+        {"relative", "'opt': 'insert', 'dependAnchor': {'offset': 2147483648}",
+         "insert  2147483647"},
+        {"relative", "'opt': 'insert', 'dependAnchor': {'offset': 1e300, 'pos': 'front'}",
+         "insert  -2147483648"},
+        {"absolute", "'opt': 'insert', 'absolutePos': 5000000000", "insert at 2147483647"},
         {"relative", "'opt': 'remove', 'dependAnchor': {'anchor': 'X'}", "remove X 0"},
         {"relative", "'opt': 'extend', 'dependAnchor': {'anchor': 'X'}", "extend X 0"},
         {"relative", "'opt': 'insert', 'dependAnchor': {}", "none"},
@@ -179,6 +184,8 @@ TEST_F(CommonAdapter, PathSkipsStepsThatAreNotUnderstoodAndEndsAtIncompleteOnes)
         {{root, step("layout_with", ""), last}, {{"id", "Root"}}},
         {{root, step("", "x"), last}, {{"id", "Root"}}},
         {{step("idx", "1"), last}, {}},
+        {{"{}", step("idx", "1"), last}, {}},
+        {{"3", last}, {}},
     };
     for (const auto &[steps, path] : cases) {
         const auto delta =

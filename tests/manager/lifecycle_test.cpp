@@ -92,6 +92,16 @@ TEST_F(Lifecycle, WhatTheProcessLacksIsNotWaitedFor)
     EXPECT_THAT(manager->getIconLocalPath("icon"), IsEmpty());
 }
 
+TEST_F(Lifecycle, ServiceClientThatAppearsLaterHoldsUpNoUpdate)
+{
+    vantor::setup::setSwitch("Orvane", "onlineConfig", true);
+    startManager();
+
+    goOnline();
+    publishApps({appV2("a")});
+    EXPECT_EQ(update(AppMgr::QueryAppIdList), R"(["a"])");
+}
+
 TEST_F(Lifecycle, ManagerMayBeDestroyedFromItsOwnSignals)
 {
     goOnline();

@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include <lumora/kappscheme.h>
+#include <lumora/krendal.h>
 
 namespace {
 
@@ -93,6 +94,51 @@ TEST_F(OnlineCatalogue, AppWhoseDescriptionComesLateJoinsItsScenes)
     // Also when nobody asks for it by its id.
     publish(kFirstAppModule + 1, appNode(appV2("b")));
     EXPECT_TRUE(waitUntil([this] { return listed("scrivel") == QStringList{"a", "b"}; }));
+}
+
+TEST_F(OnlineCatalogue, ListThatAdmittedNothingIsTriedAgain)
+{
+    publishApps({appV2("a")});
+    application.setProperty("customLoadAppConfig", true);
+    manager = std::make_unique<OrvaneImpl>(nullptr);
+    QObject::connect(manager.get(), &OrvaneImpl::initFinished, [this] {
+        update(AppMgr::QueryAppIdList);
+        EXPECT_THAT(listed("scrivel"), IsEmpty()) << "the process's scenes are not known yet";
+    });
+    startManager();
+    EXPECT_THAT(listed("scrivel"), ElementsAre("a"));
+}
+
+TEST_F(OnlineCatalogue, AppThatIsLookedUpLaterJoinsTheScenesOnlyOnceItIsListed)
+{
+    installCatalogue({{"appinfo/a.json", appV2("a")},
+                      {"appinfo/b.json", appV2("b")},
+                      {"appidlist/appidlist.json", "{'apps': [{'appId': 'a'}]}"}});
+    delete KRendal::getInstance(); // with a client, an unlisted app has no description
+    startManager();
+    ASSERT_THAT(listed("scrivel"), ElementsAre("a"));
+
+    EXPECT_NE(manager->getApp("b"), nullptr);
+    EXPECT_THAT(listed("scrivel"), ElementsAre("a"));
+    update(AppMgr::QueryAppIdList);
+    EXPECT_THAT(listed("scrivel"), ElementsAre("a"));
+
+    goOnline();
+    publishApps({appV2("b")});
+    update(AppMgr::QueryAppIdList);
+    EXPECT_THAT(listed("scrivel"), ElementsAre("a", "b"));
+}
+
+TEST_F(OnlineCatalogue, ProjectThatIsPublishedAfterStartUpIsHeardOf)
+{
+    ASSERT_TRUE(QDir(profile("remote/119")).removeRecursively());
+    startManager();
+
+    // The first list is there before the folder can be watched, and the second comes afterwards.
+    for (const QString appId : {"a", "b"}) {
+        publishApps({appV2(appId)});
+        ASSERT_TRUE(waitUntil([&] { return manager->getRemoteAppIds().contains(appId); }));
+    }
 }
 
 TEST_F(OnlineCatalogue, AppFollowsItsModuleAndOutlivesIt)

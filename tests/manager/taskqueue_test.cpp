@@ -232,6 +232,20 @@ TEST_F(TaskQueue, TaskThatEndsBeforeTheStartUpDoesNotEndLoading)
     EXPECT_THAT(heard, ElementsAre("2", "1", "2", "loaded", "5", "5"));
 }
 
+TEST_F(TaskQueue, EarlyPageWaitsForTheAppIdsUnlessTheHostOrdersTheStartUp)
+{
+    for (const auto &[custom, order] :
+         {std::pair(false, "9 1 2 loaded 5 5 6"), {true, "6 9 loaded"}}) {
+        application.setProperty("customLoadAppConfig", custom);
+        heard.clear();
+        create();
+        manager->updateAppConfig(AppMgr::QueryPageInfo, envScenes("ruv", {"menu"}));
+        manager->updateAppConfig(AppMgr::QueryQuickAccessApp, {});
+        startManager();
+        EXPECT_EQ(heard.join(' '), order);
+    }
+}
+
 TEST_F(TaskQueue, NothingRunsInLocalMode)
 {
     vantor::setup::setSwitch("Orvane", "onlineConfig", false);
