@@ -163,6 +163,9 @@ TEST_F(CenterAdapter, ManagerHasThePageWhenItAnnouncesItAndEntriesOutliveIt)
     ASSERT_THAT(held, SizeIs(1));
     EXPECT_EQ(manager->getAppCenterEntry("a", {}), held[0]);
     EXPECT_EQ(manager->getAppCenterEntryById("a"), held[0]);
+    vantor::setup::setSupport("AppCenterGetTopicInfo");
+    EXPECT_EQ(manager->getAppCenterTopicInfo("topic_id_4", ModuleInfoField::Icon),
+              "topic_icon_topic_id_4");
 
     const QPointer<KAppCenterEntry> watched = held[0].get();
     manager->unInit();

@@ -87,7 +87,28 @@ private:
     std::mt19937 random;
 };
 
-/// The parameter is an example's name.
+/// The catalogue of the full local mode, laid out for the simple one, with a page and a category.
+Files inSimpleLayout(const Files &full)
+{
+    Files files{
+        {"pageinfoconfig/center.json", R"({'topics': [
+            {'id': 1, 'name': 'Plain', 'icon': 'qrc:/1.png', 'apps': [{'app_id': 'notes'}]},
+            {'id': 2, 'type': 2, 'apps': [{'topic_id': 1, 'name': 'More'}, {'topic_id': 3}]},
+            {'id': 3, 'type': 2, 'apps': []}]})"},
+        {"appcommonconfig/1.json", "{'info': {'name': 'Office', 'categorys': 'office:1'}}"},
+        {"applistconfig/office.json", "{'app_order': ['calendar', 'notes']}"},
+    };
+    QJsonArray apps;
+    for (const QString &path : full.keys().filter("appcfg.json")) {
+        const QString appId = path.section('/', 1, 1);
+        apps << QJsonObject{{"id", appId}};
+        files["appinfoconfig/" + appId + ".json"] = full[path];
+    }
+    files["appidlistconfig/buildconfig.json"] = QJsonObject{{"apps", apps}};
+    return files;
+}
+
+/// The parameter is the mode. Both local ones run on the local example.
 class DamagedInput : public LaunchFixture, public testing::WithParamInterface<std::string>
 {
 protected:
@@ -103,16 +124,20 @@ protected:
     }
 
     bool isOnline() const { return GetParam() == "online"; }
+    bool isSimple() const { return GetParam() == "simple"; }
 
     Files damagedFilesOf(const QString &folder, Vandal &vandal) const
     {
-        const QDir dir(SOURCE_DIR "/examples/" + QString::fromStdString(GetParam()) + '/' + folder);
+        const QDir dir(
+            QString(SOURCE_DIR "/examples/%1/%2").arg(isOnline() ? "online" : "local", folder));
         Files files;
         for (QDirIterator it(dir.path(), {"*.json"}, QDir::Files, QDirIterator::Subdirectories);
              it.hasNext();) {
             const QString path = it.next();
             files[dir.relativeFilePath(path)] = readFile(path);
         }
+        if (isSimple() && folder == "catalogue")
+            files = inSimpleLayout(files);
         for (Content &content : files)
             content = vandal.damage(content);
         return files;
@@ -131,6 +156,7 @@ protected:
 
         lumora::setup::setRemoteDir(profile("remote"));
         vantor::setup::setSwitch("Orvane", "onlineConfig", isOnline());
+        vantor::setup::setSwitch("Orvane", "loadAppCfgSimpleMode", isSimple());
         vantor::setup::setSupport("FeatureNewPluginconfig", seed % 2);
         vantor::setup::setVersion(seed % 5 ? "1.0.0" : "2.0.0");
     }
@@ -143,12 +169,14 @@ protected:
         ASSERT_TRUE(waitUntil(
             [this] { return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>(); }));
 
-        // Locally, a catalogue without any app never counts as loaded.
         if (isOnline()) {
             for (const auto type : {AppMgr::QueryPageInfo, AppMgr::QueryCommonInfo})
                 update(type,
                        QVariant::fromValue(AppMgr::EnvScenes("ruv", {"center", "rbTabScene"})));
             update(AppMgr::QueryAppInfoList, QStringList{"notes", "calendar"});
+        }
+        // In the full local mode, a catalogue without any app never counts as loaded.
+        if (isOnline() || isSimple()) {
             EXPECT_THAT(loaded, SizeIs(1));
         }
     }
@@ -186,7 +214,7 @@ protected:
     QTimer impatientUser;
 };
 
-INSTANTIATE_TEST_SUITE_P(Example, DamagedInput, testing::Values("local", "online"),
+INSTANTIATE_TEST_SUITE_P(Example, DamagedInput, testing::Values("local", "simple", "online"),
                          [](const auto &info) { return info.param; });
 
 TEST_P(DamagedInput, NothingCrashesOrHangs)

@@ -1,3 +1,4 @@
+#include "appobj/kappobjimpl.h"
 #include "support/fixture.h"
 
 #include <lumora/kappiconloader.h>
@@ -164,6 +165,7 @@ TEST_F(Lifecycle, MissingPluginsAreNotLookedForInTheWorkingDirectory)
     installApps({json("{'id': 'planted'}")});
     ASSERT_TRUE(QDir::setCurrent(profile("addons/pelnor")));
     ASSERT_TRUE(QFile::copy(ADDONS_DIR "/ostrel/ostrel.dll", "ostrel.dll"));
+    ASSERT_TRUE(QFile::copy(ADDONS_DIR "/marrish/libmarrish.so", "libmarrish.so"));
     vantor::setup::setAddonDirs({});
     application.setApplicationName("sorel");
     goOnline();
@@ -171,6 +173,7 @@ TEST_F(Lifecycle, MissingPluginsAreNotLookedForInTheWorkingDirectory)
     startManager();
     EXPECT_FALSE(QFile::exists(":/applist.json"));
     EXPECT_THAT(logged("ostrel"), IsEmpty());
+    EXPECT_EQ(KAppObjImpl(nullptr, {}, json("{'id': 'a'}")).loadAppEntryLibrary(), nullptr);
 }
 
 TEST_F(Lifecycle, IconsComeFromTheThemeOrFromTheirUrl)

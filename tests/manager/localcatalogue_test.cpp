@@ -110,13 +110,19 @@ TEST_F(LocalCatalogue, ManagerMayGoWhileItsParseTaskRuns)
     installApps({json("{'id': 'a'}")});
     for (const bool simple : {false, true}) {
         vantor::setup::setSwitch("Orvane", "loadAppCfgSimpleMode", simple);
-        manager = std::make_unique<OrvaneImpl>(nullptr);
-        const QSignalSpy loaded(manager.get(), &OrvaneImpl::loadFinished);
-        manager->init();
-        manager->unInit();
-        manager.reset();
-        waitForParseTask();
-        EXPECT_THAT(loaded, IsEmpty());
+        // Without its resources, the task may find nothing to deliver.
+        for (const bool keepsResources : {false, true}) {
+            std::optional<OrvaneImpl> place(std::in_place, nullptr);
+            place->init();
+            if (!keepsResources)
+                place->unInit();
+
+            // A successor at the same address would get whatever was delivered to the first.
+            place.emplace(nullptr);
+            waitForParseTask();
+            EXPECT_FALSE(place->isLoaded()) << simple << keepsResources;
+            place->unInit();
+        }
     }
 }
 

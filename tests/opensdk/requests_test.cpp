@@ -265,6 +265,13 @@ TEST_F(OpenSdk, RequestsInFlightEachGetTheirOwnReplyAndTimeLimit)
         EXPECT_EQ(task.result["for"], task.taskId);
 }
 
+TEST_F(OpenSdk, AnHttpsRequestGetsAsFarAsTheNetwork)
+{
+    RequestParam param = request(kCommon);
+    param.baseUrl = HttpServer().url().replace("http:", "https:"); // a port that is closed again
+    EXPECT_EQ(send(param).errorInfo.code, FetchkitErrorInfo::NetworkFailure);
+}
+
 TEST_F(OpenSdk, NothingGoesWhereTheRequestDidNotSay)
 {
     reply(HttpServer::response({}, 302, {"Location: /elsewhere", "Set-Cookie: kept=1"}));

@@ -71,6 +71,19 @@ TEST_F(FeatureQuery, LabelledUserIsReportedAndNeverAskedAboutAgain)
     EXPECT_FALSE(startTasks());
 }
 
+TEST_F(FeatureQuery, IsScheduledWhenTheCloudServiceProcessHasLoaded)
+{
+    settings.setValue("requestDelayRngLU", INT_MAX);
+    application.setApplicationName("sorel");
+    goOnline();
+    startManager();
+
+    auto *query = manager->findChild<KDelayAsyncTask *>();
+    ASSERT_TRUE(query);
+    ASSERT_NO_FATAL_FAILURE(fireTimer(query, testing::Gt(0)));
+    EXPECT_TRUE(waitUntil([this] { return !server.requests.isEmpty(); }));
+}
+
 TEST_F(FeatureQuery, IsDueOnceADay)
 {
     settings.setValue("requestDelayRngLU", INT_MAX);
@@ -125,9 +138,7 @@ TEST_F(FeatureQuery, MayBeDestroyedWhileItsRequestIsOut)
     ASSERT_TRUE(waitUntil([this] { return !server.requests.isEmpty(); }));
 
     tasks.reset();
-    server.answer(0, HttpServer::response(Content("{'status': 200, 'content': 'true'}")));
-    drainEvents();
-    EXPECT_FALSE(settings.contains("isLUHit"));
+    EXPECT_TRUE(waitUntil([this] { return !server.isConnected(0); })) << "the request is given up";
 }
 
 TEST(StartDelay, CoversItsRangeAndNeverOverflows)

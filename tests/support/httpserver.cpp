@@ -26,9 +26,14 @@ QString HttpServer::url(const QString &path) const
     return "http://127.0.0.1:" + QString::number(server.serverPort()) + path;
 }
 
+bool HttpServer::isConnected(int index) const
+{
+    return sockets[index]->state() == QAbstractSocket::ConnectedState;
+}
+
 void HttpServer::answer(int index, const QByteArray &bytes)
 {
-    if (sockets[index]->state() != QAbstractSocket::ConnectedState)
+    if (!isConnected(index))
         return;
     sockets[index]->write(bytes);
     sockets[index]->disconnectFromHost();

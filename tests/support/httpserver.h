@@ -31,6 +31,8 @@ public:
     QString url(const QString &path = {}) const;
     /// Answers a request that was left unanswered, by its index in `requests`.
     void answer(int index, const QByteArray &bytes);
+    /// Whether an answer to that request could still be sent.
+    bool isConnected(int index) const;
 
     Handler handler;
     QList<Request> requests;
