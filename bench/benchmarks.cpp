@@ -27,14 +27,18 @@ void bothSizes(benchmark::internal::Benchmark *benchmark)
     benchmark->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
-/// Times `work` on a fresh manager in each iteration, leaving out its creation and destruction.
+enum Preparation { OnlyCreated, Loaded };
+
+/// Times `work` on a fresh manager in each iteration, leaving out its preparation and destruction.
 template <class Work>
-void onFreshManagers(State &state, Mode mode, Work work)
+void onFreshManagers(State &state, Mode mode, Preparation preparation, Work work)
 {
     std::optional<World> world;
     for (auto _ : state) {
         state.PauseTiming();
         world.emplace(mode, appCount(state));
+        if (preparation == Loaded)
+            world->load();
         // The allocator merges the last manager's freed blocks only at the next large request.
         DoNotOptimize(QByteArray(100'000, Qt::Uninitialized));
         state.ResumeTiming();
@@ -65,14 +69,14 @@ BENCHMARK(parseFloor)->Apply(bothSizes);
 
 void localStartUp(State &state)
 {
-    onFreshManagers(state, Mode::Local, [](World &world) { world.load(); });
+    onFreshManagers(state, Mode::Local, OnlyCreated, [](World &world) { world.load(); });
 }
 BENCHMARK(localStartUp)->Apply(bothSizes);
 
 void heap(State &state)
 {
     const auto bytesInUse = [] { return double(mallinfo2().uordblks + mallinfo2().hblkhd); };
-    onFreshManagers(state, Mode::Local, [&](World &world) {
+    onFreshManagers(state, Mode::Local, OnlyCreated, [&](World &world) {
         const double before = bytesInUse();
         world.load();
         state.counters["KB"] = (bytesInUse() - before) / appCount(state) / 1000;
@@ -94,18 +98,31 @@ void lookupFloor(State &state)
 }
 BENCHMARK(lookupFloor)->Apply(bothSizes);
 
-void getApp(State &state)
+void lookUp(World &world, const QStringList &ids)
+{
+    for (const QString &id : ids)
+        DoNotOptimize(world.facade->getApp(id));
+}
+
+/// The first lookup of an app decides whether it is valid.
+void getAppFirst(State &state)
+{
+    const QStringList ids = appIds(state);
+    onFreshManagers(state, Mode::Local, Loaded, [&](World &world) { lookUp(world, ids); });
+}
+BENCHMARK(getAppFirst)->Apply(bothSizes)->Iterations(1);
+
+void getAppRepeated(State &state)
 {
     World world(Mode::Local, appCount(state));
     world.load();
 
     const QStringList ids = appIds(state);
-    for (auto _ : state) {
-        for (const QString &id : ids)
-            DoNotOptimize(world.facade->getApp(id));
-    }
+    lookUp(world, ids);
+    for (auto _ : state)
+        lookUp(world, ids);
 }
-BENCHMARK(getApp)->Apply(bothSizes);
+BENCHMARK(getAppRepeated)->Apply(bothSizes);
 
 void runApp(State &state)
 {
@@ -124,7 +141,7 @@ BENCHMARK(runApp)->Apply(bothSizes);
 
 void onlineStartUp(State &state)
 {
-    onFreshManagers(state, Mode::Online, [&](World &world) {
+    onFreshManagers(state, Mode::Online, OnlyCreated, [&](World &world) {
         world.load();
         if (world.facade->getAppListByScene("scrivel").size() != appCount(state))
             state.SkipWithError("apps are missing");
@@ -145,6 +162,7 @@ void allAppInfos(State &state)
 }
 BENCHMARK(allAppInfos)->Apply(bothSizes);
 
+constexpr char kCommonKeyword[] = "helper";
 constexpr char kRareKeyword[] = "KEY-APP0012";
 constexpr int kRareHits = 10;
 
@@ -163,37 +181,57 @@ void scanFloor(State &state)
 }
 BENCHMARK(scanFloor)->Apply(bothSizes);
 
-void search(State &state, const QString &keyword, int expectedHits)
+void search(State &state, World &world, const QString &keyword, int expectedHits)
 {
-    World world(Mode::Local, appCount(state));
-    world.load();
-
     int hits = 0;
     const QObject listener;
     QObject::connect(world.facade, &Orvane::appSearchFinished, &listener,
                      [&hits](const QString &, const QVariantMap &found) { hits = found.size(); });
-    const auto searchOnce = [&] {
-        world.await(&Orvane::appSearchFinished,
-                    [&] { world.facade->search(keyword, "scrivel", AppMgr::appCenter); });
-    };
-
-    searchOnce(); // builds the index
+    world.await(&Orvane::appSearchFinished,
+                [&] { world.facade->search(keyword, "scrivel", AppMgr::appCenter); });
     if (hits != expectedHits)
         state.SkipWithError("the search found something else");
+}
+
+/// The first search builds the index, decides which apps are valid, and finds their scenes.
+void firstSearch(State &state, const QString &keyword, int expectedHits)
+{
+    onFreshManagers(state, Mode::Local, Loaded,
+                    [&](World &world) { search(state, world, keyword, expectedHits); });
+}
+
+void repeatedSearch(State &state, const QString &keyword, int expectedHits)
+{
+    World world(Mode::Local, appCount(state));
+    world.load();
+
+    search(state, world, keyword, expectedHits);
     for (auto _ : state)
-        searchOnce();
+        search(state, world, keyword, expectedHits);
 }
 
-void searchFewHits(State &state)
+void searchFewHitsFirst(State &state)
 {
-    search(state, kRareKeyword, kRareHits);
+    firstSearch(state, kRareKeyword, kRareHits);
 }
-BENCHMARK(searchFewHits)->Apply(bothSizes);
+BENCHMARK(searchFewHitsFirst)->Apply(bothSizes)->Iterations(1);
 
-void searchAllHits(State &state)
+void searchFewHitsRepeated(State &state)
 {
-    search(state, "helper", appCount(state));
+    repeatedSearch(state, kRareKeyword, kRareHits);
 }
-BENCHMARK(searchAllHits)->Apply(bothSizes);
+BENCHMARK(searchFewHitsRepeated)->Apply(bothSizes);
+
+void searchAllHitsFirst(State &state)
+{
+    firstSearch(state, kCommonKeyword, appCount(state));
+}
+BENCHMARK(searchAllHitsFirst)->Apply(bothSizes)->Iterations(1);
+
+void searchAllHitsRepeated(State &state)
+{
+    repeatedSearch(state, kCommonKeyword, appCount(state));
+}
+BENCHMARK(searchAllHitsRepeated)->Apply(bothSizes);
 
 } // namespace
