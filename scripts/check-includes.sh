@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
 # Checks that includes run one way through src/, as docs/architecture.md draws them, and that the
-# library never sees how the stand-ins are set up.
+# library sees neither the stand-ins' insides nor how they are set up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# A folder that is not named here may include itself and common/.
 declare -A may_include=(
-    [entry]='manager|jsapi|common'
-    [manager]='runner|appobj|config|services|opensdk|common'
-    [runner]='appobj|common'
-    [appobj]=common [config]=common [jsapi]=common [opensdk]=common [services]=common [common]=common
+    [entry]='manager jsapi'
+    [manager]='runner appobj config services opensdk'
+    [runner]=appobj
 )
 
+# usage: is_allowed FOLDER HEADER
+is_allowed() {
+    local target=${2%%/*}
+    if [[ /$2 == */../* || /$2 == */./* || /$2 == */setup.h ]]; then
+        false
+    elif [[ -d src/$target ]]; then
+        [[ " $1 common ${may_include[$1]:-} " == *" $target "* ]]
+    elif [[ -d platform/$target ]]; then
+        [[ $2 != */*/* ]]
+    fi
+}
+
 wrong=$(
-    for folder in "${!may_include[@]}"; do
-        grep -rnE '^#include "[^"]*/' "src/$folder" \
-            | grep -vE "#include \"($folder|${may_include[$folder]})/" || true
+    grep -rnoE '^\s*#\s*include\s*[<"][^>"]+.' src | while IFS= read -r line; do
+        folder=${line#src/}
+        header=${line#*[<\"]}
+        is_allowed "${folder%%[/:]*}" "${header%?}" || echo "$line"
     done
-    grep -rnE '^#include <(.*/setup\.h|lumora/services\.h)>' src || true
 )
 [[ -z $wrong ]] || { printf 'These includes run the wrong way:\n%s\n' "$wrong"; exit 1; }
