@@ -5,19 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 exec >&2 </dev/null
 
-missing=()
-for package in $(sed 's/#.*//' packages.txt); do
-    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] \
-        || missing+=("$package")
-done
-
-if ((${#missing[@]})); then
-    as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
+scripts/install.sh
 cmake --preset "$1" --log-level=WARNING >/dev/null
 cmake --build --preset "$1" --target "${2:-all}"

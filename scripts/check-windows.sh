@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install.sh # for the Qt headers
+scripts/install.sh check-windows.sh
+
 read -ra qt <<<"$(pkg-config --cflags Qt5Widgets Qt5Network Qt5Xml)"
 mapfile -t files < <(grep -rLE '^#include [<"](thrift/|.*_types\.h)' src --include='*.cpp')
 

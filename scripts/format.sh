@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install.sh format.sh
+
 action=(-i)
 [[ ${1:-} == --check ]] && action=(--dry-run --Werror)
 find src platform tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \
