@@ -81,9 +81,9 @@ TEST_F(OnlineCatalogue, AppsOfALaterListJoinAndNoneLeaves)
 
 TEST_F(OnlineCatalogue, AppWhoseDescriptionComesLateJoinsItsScenes)
 {
-    publishApps({appV2("a"), appV2("b")});
-    publish(kFirstAppModule, {});
-    publish(kFirstAppModule + 1, {});
+    publishApps({appV2("a"), appV2("b"), appV2("c")});
+    for (const int app : {0, 1, 2})
+        publish(kFirstAppModule + app, {});
     startManager();
     EXPECT_THAT(listed("scrivel"), IsEmpty());
 
@@ -91,9 +91,14 @@ TEST_F(OnlineCatalogue, AppWhoseDescriptionComesLateJoinsItsScenes)
     EXPECT_NE(manager->getApp("a"), nullptr);
     EXPECT_THAT(listed("scrivel"), ElementsAre("a"));
 
-    // Also when nobody asks for it by its id.
+    // Also when the lists are built by then.
     publish(kFirstAppModule + 1, appNode(appV2("b")));
-    EXPECT_TRUE(waitUntil([this] { return listed("scrivel") == QStringList{"a", "b"}; }));
+    EXPECT_NE(manager->getApp("b"), nullptr);
+    EXPECT_THAT(listed("scrivel"), ElementsAre("a", "b"));
+
+    // And when nobody asks for it by its id.
+    publish(kFirstAppModule + 2, appNode(appV2("c")));
+    EXPECT_TRUE(waitUntil([this] { return listed("scrivel") == QStringList{"a", "b", "c"}; }));
 }
 
 TEST_F(OnlineCatalogue, ListThatAdmittedNothingIsTriedAgain)
