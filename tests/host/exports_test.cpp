@@ -1,7 +1,6 @@
 #include "support/inprocess.h"
 #include "support/testing.h"
 
-#include <lumora/kasynctask.h>
 #include <lumora/orvane.h>
 #include <lumora/setup.h>
 #include <vantor/setup.h>
@@ -70,8 +69,7 @@ TEST_F(Exports, LeaveNothingDanglingWhenTheHostUnloadsTheLibrary)
     destroy();
 
     EXPECT_TRUE(library.unload());
-    EXPECT_TRUE(waitUntil(
-        [this] { return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>(); }));
+    EXPECT_TRUE(waitUntil([this] { return isSchedulerIdle(); }));
 }
 
 TEST_F(Exports, DestroyAManagerThatStillWaitsToLoad)

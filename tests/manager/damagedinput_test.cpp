@@ -1,7 +1,5 @@
 #include "runner/launchfixture.h"
 
-#include <lumora/kasynctask.h>
-
 #include <QDirIterator>
 #include <QTimer>
 
@@ -166,8 +164,7 @@ protected:
         manager = std::make_unique<OrvaneImpl>(nullptr);
         const QSignalSpy loaded(manager.get(), &OrvaneImpl::loadFinished);
         manager->init();
-        ASSERT_TRUE(waitUntil(
-            [this] { return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>(); }));
+        ASSERT_TRUE(waitUntil([this] { return isSchedulerIdle(); }));
 
         if (isOnline()) {
             for (const auto type : {AppMgr::QueryPageInfo, AppMgr::QueryCommonInfo})

@@ -1,8 +1,6 @@
 #include "support/fixture.h"
 #include "support/translator.h"
 
-#include <lumora/kasynctask.h>
-
 namespace {
 
 class LocalCatalogue : public Fixture
@@ -20,8 +18,7 @@ protected:
 
     void waitForParseTask()
     {
-        ASSERT_TRUE(waitUntil(
-            [&] { return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>(); }));
+        ASSERT_TRUE(waitUntil([&] { return isSchedulerIdle(); }));
     }
 };
 

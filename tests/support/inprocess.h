@@ -2,6 +2,7 @@
 
 #include "support/sandbox.h"
 
+#include <lumora/kasynctask.h>
 #include <lumora/kcoreapplication.h>
 
 /// A sandbox in which this process is the host, named "ruv".
@@ -12,6 +13,12 @@ public:
     {
         QCoreApplication::setApplicationName("ruv");
         useInThisProcess();
+    }
+
+    /// Whether every task that was given to the scheduler has delivered its result.
+    bool isSchedulerIdle() const
+    {
+        return !application.asyncScheduler()->findChild<lumora::KAsyncTask *>();
     }
 
 private:
