@@ -181,14 +181,19 @@ void scanFloor(State &state)
 }
 BENCHMARK(scanFloor)->Apply(bothSizes);
 
-void search(State &state, World &world, const QString &keyword, int expectedHits)
+void search(World &world, const QString &keyword)
+{
+    world.await(&Orvane::appSearchFinished,
+                [&] { world.facade->search(keyword, "scrivel", AppMgr::appCenter); });
+}
+
+void checkedSearch(State &state, World &world, const QString &keyword, int expectedHits)
 {
     int hits = 0;
     const QObject listener;
     QObject::connect(world.facade, &Orvane::appSearchFinished, &listener,
                      [&hits](const QString &, const QVariantMap &found) { hits = found.size(); });
-    world.await(&Orvane::appSearchFinished,
-                [&] { world.facade->search(keyword, "scrivel", AppMgr::appCenter); });
+    search(world, keyword);
     if (hits != expectedHits)
         state.SkipWithError("the search found something else");
 }
@@ -197,7 +202,7 @@ void search(State &state, World &world, const QString &keyword, int expectedHits
 void firstSearch(State &state, const QString &keyword, int expectedHits)
 {
     onFreshManagers(state, Mode::Local, Loaded,
-                    [&](World &world) { search(state, world, keyword, expectedHits); });
+                    [&](World &world) { checkedSearch(state, world, keyword, expectedHits); });
 }
 
 void repeatedSearch(State &state, const QString &keyword, int expectedHits)
@@ -205,9 +210,9 @@ void repeatedSearch(State &state, const QString &keyword, int expectedHits)
     World world(Mode::Local, appCount(state));
     world.load();
 
-    search(state, world, keyword, expectedHits);
+    checkedSearch(state, world, keyword, expectedHits);
     for (auto _ : state)
-        search(state, world, keyword, expectedHits);
+        search(world, keyword);
 }
 
 void searchFewHitsFirst(State &state)
