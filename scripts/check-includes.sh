@@ -11,13 +11,15 @@ declare -A may_include=(
     [runner]=appobj
 )
 
-# usage: is_allowed FOLDER HEADER
+# usage: is_allowed FOLDER HEADER CLOSING-MARK
 is_allowed() {
     local target=${2%%/*}
     if [[ /$2 == */../* || /$2 == */./* || /$2 == */setup.h ]]; then
         false
     elif [[ -d src/$target ]]; then
         [[ " $1 common ${may_include[$1]:-} " == *" $target "* ]]
+    elif [[ $3 == '"' ]]; then
+        [[ $2 != */* ]] # a path in quotes is one of src/
     elif [[ -d platform/$target ]]; then
         [[ $2 != */*/* ]]
     fi
@@ -27,7 +29,7 @@ wrong=$(
     grep -rnoE '^\s*#\s*include\s*[<"][^>"]+.' src | while IFS= read -r line; do
         folder=${line#src/}
         header=${line#*[<\"]}
-        is_allowed "${folder%%[/:]*}" "${header%?}" || echo "$line"
+        is_allowed "${folder%%[/:]*}" "${header%?}" "${header: -1}" || echo "$line"
     done
 )
 [[ -z $wrong ]] || { printf 'These includes run the wrong way:\n%s\n' "$wrong"; exit 1; }
