@@ -15,18 +15,14 @@ QVariant scalarToVariant(const QJsonValue &value)
     return value.isNull() ? QVariant() : value.toVariant();
 }
 
-QVariant iconUrlsToVariant(const QJsonValue &value)
+QStringList nonEmptyStrings(const QJsonObject &object)
 {
-    if (const QString url = value.toString(); !url.isEmpty())
-        return url;
-
-    QStringList urls;
-    const QJsonObject sizes = value.toObject();
-    for (const QJsonValue &url : sizes) {
-        if (!url.toString().isEmpty())
-            urls << url.toString();
+    QStringList strings;
+    for (const QJsonValue &value : object) {
+        if (!value.toString().isEmpty())
+            strings << value.toString();
     }
-    return urls.isEmpty() ? QVariant() : urls;
+    return strings;
 }
 
 } // namespace
@@ -101,8 +97,18 @@ QVariantList appConfigJsonToVariant(const QJsonArray &arr)
 QVariantMap iconCollectionToVariant(const QJsonObject &obj)
 {
     QVariantMap icons;
-    for (const QString &name : obj.keys())
-        icons.insert(name, iconUrlsToVariant(safeJsonValue(name, obj)));
+    for (const QString &name : obj.keys()) {
+        const QJsonValue value = safeJsonValue(name, obj);
+        if (const QString url = value.toString(); !url.isEmpty()) {
+            icons.insert(name, url);
+        } else if (!value.isObject()) {
+            icons.insert(name, QVariant());
+        } else if (const QStringList urls = nonEmptyStrings(value.toObject()); !urls.isEmpty()) {
+            // A set of sizes without a single URL is no icon, and must not hide a member of the
+            // same name.
+            icons.insert(name, urls);
+        }
+    }
     return icons;
 }
 

@@ -103,10 +103,12 @@ TEST_F(SecondGeneration, IconKeysReadAsTheNamesRegisteredWithTheHost)
     goOnline();
     startManager();
     const KAppObjv2Impl *notes =
-        app(appV2("%1", "{'iconCollection': {'big': {'1x': 'u1', '2x': 'u2'}},"
+        app(appV2("%1", "{'iconCollection': {'big': {'1x': 'u1', '2x': 'u2'},"
+                        "  'appCenterIcon': {'1x': 5}},"
                         " 'p': {'iconCollection': {'b': 'u3'}}}"));
 
     EXPECT_EQ(notes->getProperty("big"), "common_big_%1");
+    EXPECT_EQ(notes->getProperty("appCenterIcon", "fallback"), "fallback");
     EXPECT_THAT(notes->getIconUrls("common_big_%1"), ElementsAre("u1", "u2"));
     EXPECT_THAT(notes->getIconUrls("common_p_%1"), ElementsAre("u3"));
     EXPECT_THAT(notes->getIconUrls(notes->getPropertyString("p.b")), ElementsAre("u3"));

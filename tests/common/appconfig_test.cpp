@@ -44,13 +44,15 @@ TEST_F(AppConfig, IconCollectionsAreLiftedAndReturnedApart)
 {
     QVariantMap icons;
     const QVariantMap map = appConfigJsonToVariant(
-        json("{'iconCollection': {'one': 'u', 'two': {'1x': 'v', '2x': 'w', '3x': 3}, 'none': ''},"
+        json("{'iconCollection': {'one': 'u', 'two': {'1x': 'v', '2x': 'w', '3x': 3}, 'none': '',"
+             "  'aaa': {'1x': 5, '2x': ''}}, 'aaa': 'kept',"
              " 'sub': {'iconCollection': {'i': 'x'}}, 'bare': {'iconCollection': {}}}"),
         &icons);
 
     QJsonObject expected = json("{'one': 'u', 'two': ['v', 'w'], 'none': null, 'sub': {'i': 'x'}}");
     EXPECT_EQ(QJsonObject::fromVariantMap(icons), expected);
     expected["bare"] = QJsonObject();
+    expected["aaa"] = "kept";
     EXPECT_EQ(QJsonObject::fromVariantMap(map), expected);
 }
 
