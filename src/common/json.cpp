@@ -32,14 +32,31 @@ bool readJsonObjectFile(const QString &path, QJsonObject &out)
     return document.isObject();
 }
 
-qint64 truncatedInteger(const QJsonValue &value)
+namespace {
+
+template <typename ToWhole>
+qint64 wholeNumber(const QJsonValue &value, ToWhole toWhole)
 {
     if (!value.isDouble())
         return 0;
     // A double would lose the last digits of a whole number beyond 53 bits.
     if (const QVariant exact = value.toVariant(); exact.type() == QVariant::LongLong)
         return exact.toLongLong();
-    return std::abs(value.toDouble()) < 0x1p63 ? qint64(value.toDouble()) : 0;
+    const double whole = toWhole(value.toDouble());
+    return std::abs(whole) < 0x1p63 ? qint64(whole) : 0;
+}
+
+} // namespace
+
+qint64 truncatedInteger(const QJsonValue &value)
+{
+    return wholeNumber(value, [](double number) { return std::trunc(number); });
+}
+
+qint64 roundedInteger(const QJsonValue &value)
+{
+    // Halves round up, as a variant's conversion rounds them.
+    return wholeNumber(value, [](double number) { return std::floor(number + 0.5); });
 }
 
 QStringList stringsOf(const QJsonValue &array)

@@ -21,6 +21,9 @@ bool readJsonObjectFile(const QString &path, QJsonObject &out);
 /// A number without its fraction; 0 for anything else, and for what does not fit.
 qint64 truncatedInteger(const QJsonValue &value);
 
+/// A number rounded to the nearest whole one; 0 for anything else, and for what does not fit.
+qint64 roundedInteger(const QJsonValue &value);
+
 /// Every element of an array as text, numbers and booleans included.
 QStringList stringsOf(const QJsonValue &array);
 

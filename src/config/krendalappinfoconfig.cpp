@@ -150,7 +150,7 @@ QStringList KRendalAppInfoConfig::parseAppIdListFromRnl(const KRendalDataEx &dat
     for (auto app = list.begin(); app != list.end(); ++app) {
         const QJsonValue moduleId = app.value();
         appModuleIds.insert(app.key(), moduleId.isString() ? moduleId.toString().toLongLong()
-                                                           : truncatedInteger(moduleId));
+                                                           : roundedInteger(moduleId));
     }
     logInfo("KRendalAppInfoConfig::parseAppIdListFromRnl",
             "load rendal appId list data. total elapsed time: %1ms, appId list size: %2",

@@ -1,3 +1,4 @@
+#include "common/text.h"
 #include "config/krendalappconfigmgr.h"
 #include "config/krendalappinfoconfig.h"
 #include "manager/resources.h"
@@ -71,6 +72,23 @@ TEST_F(AppInfoConfig, DamagedIdListIsEmptyRatherThanLocal)
                   json(QString("{'version': '1.0.0', 'root': %1}").arg(root)));
         EXPECT_THAT(config.loadAppIds(), IsEmpty()) << root;
     }
+}
+
+TEST_F(AppInfoConfig, ModuleIdsOfTheServiceListAreRoundedWholeNumbers)
+{
+    goOnline();
+    const std::pair<const char *, qint64> cases[] = {
+        {"100001.7", 100002},       {"100001.2", 100001}, {"2.5", 3},  {"'42'", 42},
+        {"5000000000", 5000000000}, {"'1.5'", 0},         {"true", 0}, {"1e300", 0},
+    };
+    for (const auto &[value, moduleId] : cases) {
+        publish(kAppIdList, json(fill("{'data': {'a': %1}}", value)));
+        ASSERT_THAT(config.loadAppIds(), ElementsAre("a"));
+        if (moduleId != 0)
+            publish(moduleId, appNode(appV2("a")));
+        EXPECT_EQ(config.getAppObj("a").contains("baseInfo"), moduleId != 0) << value;
+    }
+    EXPECT_THAT(logged("not exist app[a]"), SizeIs(3));
 }
 
 TEST_F(AppInfoConfig, EnvelopeNeedsItsTwoSectionsUnderTheirExactNames)
