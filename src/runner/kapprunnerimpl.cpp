@@ -96,7 +96,9 @@ bool KAppRunnerImpl::runAppImpl(QString appId, const QSharedPointer<KAppContext>
     KAppObj *app = facade->getApp(appId);
     if (!app) {
         logPlain("KAppRunnerImpl::runApp get app failed:" + appId);
-        if (KAppRemovalManager *notices = KAppRemovalManager::instance(); notices && mode != Silent)
+        // Until the catalogue is loaded, a missing app says nothing about the user's version.
+        KAppRemovalManager *notices = KAppRemovalManager::instance();
+        if (notices && mode != Silent && facade->isLoaded())
             notices->showUpdateTips(appId, ctx->parentWidget, ctx->source);
         monitorRequest(*ctx, appId, runResultText(AppObjectIsNull));
         return false;

@@ -123,6 +123,25 @@ TEST_F(Launch, RefusesANullContextAnUnknownAppAndAMissingManager)
                             "app runner run app: failed, app manager is null"));
 }
 
+TEST_F(Launch, AppAskedForBeforeTheCatalogueIsLoadedIsRefusedWithoutATip)
+{
+    vantor::setup::setSupport("OrvaneShowUpdateTips");
+    manager = std::make_unique<OrvaneImpl>(nullptr);
+    bool accepted = true;
+    QObject::connect(manager.get(), &OrvaneImpl::initFinished, [&] { accepted = launch("plain"); });
+    start();
+
+    EXPECT_FALSE(accepted);
+    EXPECT_THAT(logged("get app failed:plain"), SizeIs(1));
+    EXPECT_THAT(steps().filter("failed"),
+                ElementsAre("app runner run app: failed, app object is null"));
+    EXPECT_THAT(windows<KAppEnvTipWindow>(), IsEmpty());
+
+    EXPECT_TRUE(launch("plain"));
+    EXPECT_FALSE(launch("nothing"));
+    EXPECT_THAT(windows<KAppEnvTipWindow>(), SizeIs(1));
+}
+
 TEST_F(Launch, AccountTipNamesTheAccountsThatWouldDo)
 {
     const struct
