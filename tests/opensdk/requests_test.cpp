@@ -1,3 +1,4 @@
+#include "opensdk/cloudplatform.h"
 #include "opensdk/kopensdknetworkmanager.h"
 #include "support/fixture.h"
 #include "support/httpserver.h"
@@ -5,6 +6,8 @@
 #include <vantor/settings.h>
 
 #include <QProcess>
+
+#include <optional>
 
 namespace {
 
@@ -270,6 +273,19 @@ TEST_F(OpenSdk, AnHttpsRequestGetsAsFarAsTheNetwork)
     RequestParam param = request(kCommon);
     param.baseUrl = HttpServer().url().replace("http:", "https:"); // a port that is closed again
     EXPECT_EQ(send(param).errorInfo.code, FetchkitErrorInfo::NetworkFailure);
+
+    // The login code's processor asks for https itself, so what it builds can go out on its own.
+    lumora::setup::setDomain("openapi", param.baseUrl);
+    FetchkitParams download;
+    ASSERT_TRUE(KCloudPlatGetLoginCode(nullptr).buildRequest(&download, request(kLoginCode)));
+    FetchkitTask task(nullptr);
+    std::optional<int> code;
+    QObject::connect(&task, &FetchkitTask::onError, &task,
+                     [&code](TASKID, const FetchkitErrorInfo &error) { code = error.code; });
+    task.attach(FetchkitMgr::defaultInstance()->createTask(download), nullptr);
+    task.run();
+    ASSERT_TRUE(waitUntil([&code] { return code.has_value(); }));
+    EXPECT_EQ(*code, FetchkitErrorInfo::NetworkFailure);
 }
 
 TEST_F(OpenSdk, NothingGoesWhereTheRequestDidNotSay)
