@@ -6,6 +6,8 @@
 #include <QWidget>
 
 /// Who asks for a launch, and with what. The caller and the runner share it; GUI thread.
+/// One context serves one launch: the runner keeps the launch's run report in `switches`, so
+/// launches that share a context share one report.
 class KAppContext : public QObject
 {
     Q_OBJECT

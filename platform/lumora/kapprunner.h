@@ -23,7 +23,13 @@ public:
 
     virtual bool checkAppEnvironment(KAppObj *app, QSharedPointer<KAppContext> ctx) = 0;
     /// True when the request was taken. Its AppLaunchResult goes to the receiver's slot
-    /// `onLaunchResult(QString appId, int result, QSharedPointer<KAppContext> ctx)`.
+    /// `onLaunchResult(QString appId, int result, QSharedPointer<KAppContext> ctx)`, by a direct
+    /// call: for an app that is loaded already, before runApp() returns. A request that is taken
+    /// gets no result when a filter takes it, when a launch of the app is in progress already, when
+    /// it runs in the background and a newer request replaces it, when the user closes the load
+    /// window of a load that succeeds, and for a framework app that need not wait for the
+    /// framework. Until the manager has loaded, an app may not be found yet: it is refused without
+    /// a notice.
     virtual bool runApp(const QString &appId, QSharedPointer<KAppContext> ctx,
                         QPointer<QObject> receiver, AppLaunchMode mode) = 0;
     virtual bool runAppWindowTip() = 0;

@@ -16,6 +16,8 @@ public:
     void registerAppMgrImpl(AppMgr::IOrvane *manager);
     void unRegisterAppMgrImpl();
 
+    /// The manager starts once: a later init(), also after unInit(), does nothing and emits
+    /// nothing.
     void init();
     void unInit();
     bool isLoaded() const;

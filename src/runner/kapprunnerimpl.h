@@ -28,9 +28,6 @@ public:
 
     /// Shows the tip of the first requirement that is not met.
     bool checkAppEnvironment(KAppObj *app, QSharedPointer<KAppContext> ctx) override;
-    /// No result comes for a request that is refused, that repeats one in progress, or that
-    /// another replaces; nor when the user has closed the load window of a load that succeeds; nor
-    /// for a framework app that did not have to wait for the framework.
     bool runApp(const QString &appId, QSharedPointer<KAppContext> ctx, QPointer<QObject> receiver,
                 AppLaunchMode mode) override;
     bool runAppWindowTip() override;
