@@ -4,7 +4,60 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <string_view>
+
+using namespace std::string_view_literals;
+
+/// The reader refuses every version but 1.0, while a later 1.x document is to be read as 1.0
+/// would read it. So a 1.x in the declaration is given to the reader as 1.0, written in the
+/// file's own encoding form; the reader still judges everything else.
+static QByteArray declaredAsVersion10(QByteArray xml)
+{
+    // The declaration is ASCII: one byte per character, at a fixed place in units of one, two or
+    // four bytes, after the byte-order mark of that form if there is one.
+    struct Form
+    {
+        int width;
+        int at;
+        std::string_view mark;
+    };
+    constexpr Form kForms[] = {{1, 0, "\xef\xbb\xbf"},
+                               {2, 0, "\xff\xfe"},
+                               {2, 1, "\xfe\xff"},
+                               {4, 0, "\xff\xfe\0\0"sv},
+                               {4, 3, "\0\0\xfe\xff"sv}};
+    static const QRegularExpression version(
+        R"(^<\?xml[ \t\r\n]+version[ \t\r\n]*=[ \t\r\n]*(["'])(1\.[0-9]+)\1)");
+
+    for (const Form &form : kForms) {
+        const int start =
+            xml.startsWith(QByteArray::fromRawData(form.mark.data(), form.mark.size()))
+                ? int(form.mark.size())
+                : 0;
+        QString head;
+        for (int unit = start; unit + form.width <= xml.size() && !head.endsWith('>');
+             unit += form.width) {
+            const char c = xml.at(unit + form.at);
+            const auto bytes = xml.cbegin() + unit;
+            if (c <= 0 || std::count(bytes, bytes + form.width, '\0') != form.width - 1)
+                break;
+            head += QLatin1Char(c);
+        }
+        const QRegularExpressionMatch match = version.match(head);
+        if (!match.hasMatch())
+            continue;
+        QByteArray one(3 * form.width, '\0');
+        for (int i = 0; i < 3; ++i)
+            one[i * form.width + form.at] = "1.0"[i];
+        return xml.replace(start + match.capturedStart(2) * form.width,
+                           match.capturedLength(2) * form.width, one);
+    }
+    return xml;
+}
 
 /// A document's tree is walked and freed by recursion, so a deep one would exhaust the stack.
 static bool isWellFormedAndShallow(const QByteArray &xml)
@@ -22,8 +75,9 @@ static bool isWellFormedAndShallow(const QByteArray &xml)
 }
 
 /// Built by the parser that has checked it: the document's own might see another tree.
-static bool readDocument(const QByteArray &xml, QDomDocument &document)
+static bool readDocument(const QByteArray &file, QDomDocument &document)
 {
+    const QByteArray xml = declaredAsVersion10(file);
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
     return isWellFormedAndShallow(xml) && document.setContent(&reader, false);

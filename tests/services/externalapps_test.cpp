@@ -4,6 +4,8 @@
 
 #include <vantor/settings.h>
 
+#include <QTextCodec>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <thread>
@@ -101,6 +103,14 @@ TEST_F(ExternalApps, MenuFileGivesTheAppsOfItsItemsInOrder)
         {"<?xml version='1.0' encoding='latin1'?>\n<x:m>\n<i appId='\xe9&amp;'>\n</i></x:m>",
          {"é&"}},
         {"<m><i appId='no'/>", {}},
+        // A later 1.x is read as 1.0, and judged as strictly.
+        {"<?xml version='1.1'?><m><i appId='a'/></m>", {"a"}},
+        {"\xef\xbb\xbf<?xml version = \"1.1\" standalone='yes'?>\n<m><i appId='a'/></m>", {"a"}},
+        {"<?xml version='2.0'?><m><i appId='a'/></m>", {}},
+        {"<?xml version='1.'?><m><i appId='a'/></m>", {}},
+        {"<?xml version='1.1'?><m><i appId='a'/>", {}},
+        {"<?xml version='1.1'?><m a='1' a='2'><i appId='a'/></m>", {}},
+        {"<?xml version='1.1'?><m>&nbsp;<i appId='a'/></m>", {}},
         {"", {}},
         {deep, {}},
         {deepMenu, {}},
@@ -116,6 +126,19 @@ TEST_F(ExternalApps, MenuFileGivesTheAppsOfItsItemsInOrder)
     }
     EXPECT_THAT(parseShellExtXml(home("missing.xml")), IsEmpty());
     EXPECT_THAT(logged("file not exist"), SizeIs(1));
+}
+
+TEST_F(ExternalApps, MenuFileDeclaringALaterVersionIsReadInEachEncodingForm)
+{
+    const QString xml = QString("<?xml version='1.10'?><m><i appId='%1'/></m>").arg(QChar(0xe9));
+    for (const char *form : {"UTF-8", "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE"}) {
+        for (const auto mark : {QTextCodec::DefaultConversion, QTextCodec::IgnoreHeader}) {
+            QTextEncoder encoder(QTextCodec::codecForName(form), mark);
+            writeFile(home("menu.xml"), encoder.fromUnicode(xml));
+            EXPECT_EQ(parseShellExtXml(home("menu.xml")), QStringList{"é"})
+                << form << (mark == QTextCodec::IgnoreHeader ? "" : " with a byte-order mark");
+        }
+    }
 }
 
 TEST_F(ExternalApps, ListFollowsTheEntryControl)
