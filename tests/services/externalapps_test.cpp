@@ -105,6 +105,7 @@ TEST_F(ExternalApps, MenuFileGivesTheAppsOfItsItemsInOrder)
         {"<m><i appId='no'/>", {}},
         // A later 1.x is read as 1.0, and judged as strictly.
         {"<?xml version='1.1'?><m><i appId='a'/></m>", {"a"}},
+        {"<?xml version='1.1'?>" + deepMenu, {}},
         {"\xef\xbb\xbf<?xml version = \"1.1\" standalone='yes'?>\n<m><i appId='a'/></m>", {"a"}},
         {"<?xml version='2.0'?><m><i appId='a'/></m>", {}},
         {"<?xml version='1.'?><m><i appId='a'/></m>", {}},
