@@ -32,8 +32,10 @@ void KAppRunTask::notifyLaunchResult(KAppRunner::AppLaunchResult result) const
 
 void KAppRunTask::noteLoadEnd(LoadEnd end)
 {
-    // An earlier listener may answer a cancellation with a load that ends, and is heard of, first.
-    if (loadEnd == LoadEnd::None || end == LoadEnd::Cancellation)
+    // A listener that stands before the runner may answer the end with a load that ends at once,
+    // whose end is then heard first. A success leaves the app loaded for good, so an end heard
+    // after one began before it, and is the task's own. A cancellation wins over a nested end.
+    if (loadEnd == LoadEnd::None || loadEnd == LoadEnd::Success || end == LoadEnd::Cancellation)
         loadEnd = end;
 }
 

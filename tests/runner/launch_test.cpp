@@ -374,22 +374,34 @@ TEST_F(Launch, EndsWithItsOwnLoadThoughAListenerLoadsAgain)
         {"needy", &KAppObj::loadCanceled, false, "needy=3"},
         {"local", &KAppObj::loadCanceled, true, "local=3"},
         {"fetched", &KAppObj::loadFailed, false, "fetched=2"},
+        {"local", &KAppObj::loadFailed, true, "local=2"},
     };
-    start();
     for (const auto &row : cases) {
-        SCOPED_TRACE(row.app);
-        caller.results.clear();
-        KAppObj *app = manager->getApp(row.app);
-        const QObject listener;
-        QObject::connect(app, row.end, &listener, [&] { app->load(1, row.onlyLocal); });
+        for (const bool listenerFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << row.result << (listenerFirst ? ", listener first" : ", listener last"));
+            caller.results.clear();
+            start();
+            KAppObj *app = manager->getApp(row.app);
+            lumora::setup::setPluginFault(app->pluginName(), PluginFault::None);
+            const QObject listener;
+            const auto listen = [&] {
+                QObject::connect(app, row.end, &listener, [&] { app->load(1, row.onlyLocal); });
+            };
 
-        launch(row.app);
-        if (row.end == &KAppObj::loadCanceled)
-            app->cancelLoad();
-        else
-            lumora::setup::setPluginFault("remote", PluginFault::Fails);
-        ASSERT_TRUE(waitForResults(1));
-        EXPECT_THAT(caller.results, ElementsAre(row.result));
+            if (listenerFirst)
+                listen();
+            launch(row.app);
+            if (!listenerFirst)
+                listen();
+            if (row.end == &KAppObj::loadCanceled)
+                app->cancelLoad();
+            else
+                lumora::setup::setPluginFault(app->pluginName(), PluginFault::Fails);
+            ASSERT_TRUE(waitForResults(1));
+            EXPECT_THAT(caller.results, ElementsAre(row.result));
+            destroyManager();
+        }
     }
     EXPECT_THAT(entered(), IsEmpty());
 }
