@@ -96,7 +96,9 @@ void KAppRunnerImpl::_runByFramework(KAppObj *app, const TaskPtr &task)
         runTask(app, task, "app runner run by quenwick in plugin");
     } else {
         task->waitsForFramework = true;
-        frameworkDeadline->start(kFrameworkSilenceMs);
+        // Another app that joins is no progress: the wait keeps what is left of its minute.
+        if (!frameworkDeadline->isActive())
+            frameworkDeadline->start(kFrameworkSilenceMs);
         if (!frameworkLoader->isLoading()) {
             task->monitor(kOperation, "success, load quenwick");
             frameworkLoader->load(KPluginLoader::IgnoreFlowControl);

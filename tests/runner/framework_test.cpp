@@ -92,7 +92,7 @@ TEST_F(FrameworkRoute, FrameworkThatNeverAnswersFailsAtTheDeadlineAndMayBeRetrie
     EXPECT_THAT(caller.results, ElementsAre("a=2", "a=1"));
 }
 
-TEST_F(FrameworkRoute, DeadlineBeginsAnewWithProgressAndWithEachAppThatWaits)
+TEST_F(FrameworkRoute, DeadlineBeginsAnewOnlyWithNewProgress)
 {
     lumora::setup::setPluginFault("quenwick", PluginFault::NeverAnswers);
     start();
@@ -114,9 +114,78 @@ TEST_F(FrameworkRoute, DeadlineBeginsAnewWithProgressAndWithEachAppThatWaits)
     launch("a");
     EXPECT_TRUE(renews([&] { report(0.2); }));
     EXPECT_FALSE(renews([&] { report(0.2); }));
-    EXPECT_TRUE(renews([this] { launch("b"); }));
-    fireTimer(manager->getAppRunner(), kMinuteMs);
+    EXPECT_FALSE(renews([this] { launch("b"); }));
+    fireTimer(manager->getAppRunner(), 1);
     EXPECT_THAT(caller.results, ElementsAre("a=2", "b=2"));
+}
+
+TEST_F(FrameworkRoute, WaitEndsAMinuteAfterItsLastProgressWhoeverJoinsIt)
+{
+    const auto everyFiveSeconds = [](int untilMs) {
+        QList<int> times;
+        for (int ms = 5000; ms <= untilMs; ms += 5000)
+            times << ms;
+        return times;
+    };
+    const struct
+    {
+        const char *name;
+        QList<int> progressAtMs;
+        int secondAppAtMs;
+        int loadedAtMs; // -1: the framework never answers
+        int endsAtMs;
+        QStringList results;
+    } cases[] = {
+        {"silent loader", {}, 3000, -1, kMinuteMs, {"a=2", "b=2"}},
+        {"progress, then silence", {30000}, 50000, -1, 30000 + kMinuteMs, {"a=2", "b=2"}},
+        {"steady download", everyFiveSeconds(65000), 56000, 70000, 70000, {"a=1", "b=1"}},
+    };
+    const auto plugin = [] { return KPluginManager::getInstance()->getPlugin("quenwick"); };
+
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        caller.results.clear();
+        lumora::setup::setPluginFault("quenwick", PluginFault::NeverAnswers);
+        start();
+        KAppRunner *runner = manager->getAppRunner();
+        auto *deadline = runner->findChild<QTimer *>();
+        // The clock is ours: the deadline's interval stands for the time that it has left.
+        int now = 0;
+        const auto advanceTo = [&](int ms) {
+            const int left = deadline->interval() - (ms - now);
+            now = ms;
+            if (!deadline->isActive())
+                return;
+            if (left > 0)
+                deadline->setInterval(left);
+            else
+                fireTimer(runner, testing::_);
+        };
+        const auto ask = [this](const char *appId) {
+            launch(appId);
+            drainEvents(); // the framework's loader starts
+        };
+
+        for (int ms = 0; ms <= row.endsAtMs; ms += 1000) {
+            advanceTo(ms);
+            if (ms == 0)
+                ask("a");
+            if (ms == row.secondAppAtMs)
+                ask("b");
+            if (row.progressAtMs.contains(ms))
+                emit plugin()->loadProgress(ms / 100000.0);
+            if (ms == row.loadedAtMs) {
+                lumora::setup::setPluginFault("quenwick", PluginFault::None);
+                emit plugin()->loadSuccess();
+            }
+            if (ms < row.endsAtMs && !caller.results.isEmpty()) {
+                ADD_FAILURE() << "ended at " << ms << " ms";
+                break;
+            }
+        }
+        EXPECT_EQ(caller.results, row.results);
+        destroyManager();
+    }
 }
 
 TEST_F(FrameworkRoute, AppWhoseDescriptionChangesDuringTheWaitStillRuns)
